@@ -1,0 +1,17 @@
+// Assets: where the game's files are found. File names are as the game names them (no folder).
+#pragma once
+
+#include <string>
+
+namespace qv::assets {
+
+void setRoot(const std::string& dir);        // the asset folder
+const std::string& root();
+std::string pathOf(const std::string& file); // root/file
+bool exists(const std::string& file);
+// A file that could not be used: one log line "<SUBSYSTEM>: [<file>] <why>" and a `missing`
+// trace event, once per file per run.
+void reportMissing(const char* subsystem, const std::string& file, const char* why);
+void resetMissing();
+
+}  // namespace qv::assets

@@ -1,0 +1,33 @@
+// Setting_Playarea: the fold-out settings button every activity carries (gear, menu, sound,
+// share, more games). The activity makes it in its build, keeps it in its panel global and
+// presses its gear itself at the end of the activity: panel_clicked(gearItem()).
+#pragma once
+
+#include "frame/screen_frame.h"
+
+class Setting_Playarea final : public ScreenFrame {
+public:
+    Setting_Playarea();
+    static std::unique_ptr<Setting_Playarea> create() { return createScreen<Setting_Playarea>(); }
+    static std::unique_ptr<qv::Scene> scene() { return createSceneWith<Setting_Playarea>(); }
+
+    void panel_clicked(qv::MenuItem* sender);   // the one call-back of all five items
+    void panel_desable(float dt);               // disables the five button menus
+    void panel_enable(float dt);
+    void goto_levelScreen(float dt);            // radial transition of 1 s to the level select
+
+    int direction() const { return direction_; }   // 1 down, 2 up, 3 right, 4 left
+    void setDirection(int d) { direction_ = d; }
+    bool isOpen() const { return open_; }
+    qv::MenuItem* gearItem() const { return items_[1]; }
+
+protected:
+    bool buildScreen() override;
+
+private:
+    int itemCount_ = 0;                         // 5 once built
+    bool open_ = false;
+    int direction_ = 0;                         // 3 once built; the activity overwrites it
+    qv::MenuItem* items_[6] = {};               // by tag 1..5: gear, menu, sound, share, more
+    qv::Menu* menus_[6] = {};                   // menu i holds the item with tag i
+};
