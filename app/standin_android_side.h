@@ -1,0 +1,22 @@
+// The stand-in Android side of the simulator and the desktop player: answers getScaleLevel
+// with a value the host sets, lacks the methods the host names, and writes a `bridge` trace
+// event for every call.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "app/android_side.h"
+
+class StandInAndroidSide final : public AndroidSide {
+public:
+    bool callVoid(const char* classPath, const char* method, const char* signature) override;
+    bool callFloat(const char* classPath, const char* method, const char* signature, float& result) override;
+
+    void setScaleAnswer(float f) { scale_ = f; }                      // what getScaleLevel returns
+    void setMissing(std::set<std::string> methods) { missing_ = std::move(methods); }
+
+private:
+    float scale_ = 1.0f;
+    std::set<std::string> missing_;
+};
