@@ -44,7 +44,7 @@ struct FrameConfig {
     // The in-activity settings panel, made in closeFrame() (after the handshake in window form).
     Setting_Playarea** panel = nullptr;               // the activity's panel global; null: none
     int panelDirection = 1;                           // 1 down, 2 up, 3 right, 4 left
-    std::optional<qv::Vec2> panelPosition;            // empty: not positioned
+    std::optional<qv::Vec2> panelPosition{};          // empty: not positioned
 };
 
 class ScreenFrame : public qv::Layer {
