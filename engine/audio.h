@@ -28,6 +28,7 @@ public:
     virtual void setMusicVolume(float v) = 0;
     virtual void playEffect(int id, const std::string& path, const EffectParams& p) = 0;
     virtual void stopEffect(int id) = 0;
+    virtual void stopAllEffects() = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     virtual void setEffectsVolume(float v) = 0;

@@ -1,0 +1,195 @@
+// SceneRenderer: scene graph -> textured quads through SDL_RenderGeometry, so every node's full
+// affine transform (anchor, scale, rotation, parents) is drawn exactly.
+#include "render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace render {
+
+namespace {
+
+constexpr float kDesignW = 1024, kDesignH = 768;
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color tint(qv::Color3 c, float alpha) {
+    return SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255)};
+}
+
+// Design points about the screen centre scaled by s, then to pixels.
+qv::Affine scaledAboutCentre(const qv::Affine& designToScreen, float s) {
+    return designToScreen * qv::Affine::translation(kDesignW / 2, kDesignH / 2) * qv::Affine::scaling(s, s) *
+           qv::Affine::translation(-kDesignW / 2, -kDesignH / 2);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (target_) SDL_DestroyTexture(target_);
+}
+
+void SceneRenderer::drawFrame() {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const qv::Size design = qv::director().windowSize();
+    const float sx = width_ / std::max(1.0f, design.width), sy = height_ / std::max(1.0f, design.height);
+    const qv::Affine designToScreen{sx, 0, 0, -sy, 0, static_cast<float>(height_)};
+
+    const qv::ActiveTransition* t = qv::director().transition();
+    if (!t) {
+        if (const qv::Scene* scene = qv::director().runningScene()) drawScene(*scene, designToScreen, 1);
+        return;
+    }
+    const float p = t->progress();
+    switch (t->spec.kind) {
+    case qv::TransitionKind::Fade:   // through black: out in the first half, in during the second
+        if (p < 0.5f) {
+            if (t->from) drawScene(*t->from, designToScreen, 1);
+            fillBlack(p * 2);
+        } else {
+            if (t->to) drawScene(*t->to, designToScreen, 1);
+            fillBlack((1 - p) * 2);
+        }
+        break;
+    case qv::TransitionKind::ProgressInOut:   // the old scene shrinks away, the new one grows in
+        if (t->from) drawScene(*t->from, scaledAboutCentre(designToScreen, 1 - p), 1);
+        if (t->to) drawScene(*t->to, scaledAboutCentre(designToScreen, p), 1);
+        break;
+    case qv::TransitionKind::RadialCW:
+        if (t->from) drawScene(*t->from, designToScreen, 1);
+        drawRadial(*t, designToScreen);
+        break;
+    case qv::TransitionKind::None:
+        if (t->to) drawScene(*t->to, designToScreen, 1);
+        break;
+    }
+}
+
+void SceneRenderer::drawScene(const qv::Node& scene, const qv::Affine& designToScreen, float alpha) {
+    drawNode(scene, designToScreen, alpha);
+}
+
+// Children below zero first, then the node, then the rest: the engine's drawing order.
+void SceneRenderer::drawNode(const qv::Node& node, const qv::Affine& parentToScreen, float alpha) {
+    if (!node.isVisible()) return;
+    const qv::Affine toScreen = parentToScreen * node.localTransform();
+    const std::vector<qv::Node*> kids = node.childrenInDrawOrder();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) drawNode(*kids[i], toScreen, alpha);
+    drawContent(node, toScreen, alpha);
+    for (; i < kids.size(); ++i) drawNode(*kids[i], toScreen, alpha);
+}
+
+void SceneRenderer::drawContent(const qv::Node& node, const qv::Affine& toScreen, float alpha) {
+    const float a = alpha * node.opacity() / 255.0f;
+    const qv::Size size = node.contentSize();
+    if (auto* sprite = dynamic_cast<const qv::Sprite*>(&node)) {
+        const qv::Picture* pic = sprite->hasPicture() ? qv::pictures().get(sprite->file()) : nullptr;
+        SDL_Texture* tex = pic ? textures_.picture(pic->path) : nullptr;
+        if (!tex || size.width <= 0 || size.height <= 0) return;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        // A texture-only swap keeps the built rectangle: show that much of the new picture.
+        drawQuad(tex, toScreen, size.width, size.height, tint(sprite->color(), a),
+                 std::min(1.0f, size.width / std::max(1, tw)), std::min(1.0f, size.height / std::max(1, th)));
+    } else if (auto* item = dynamic_cast<const qv::MenuItem*>(&node)) {
+        const qv::Picture* pic = qv::pictures().get(item->file());
+        if (SDL_Texture* tex = pic ? textures_.picture(pic->path) : nullptr)
+            drawQuad(tex, toScreen, size.width, size.height, tint({}, a));
+    } else if (auto* label = dynamic_cast<const qv::Label*>(&node)) {
+        int w = 0, h = 0;
+        SDL_Texture* tex = label->fontPath().empty()
+                               ? nullptr
+                               : textures_.text(label->fontPath(), label->fontSize(), label->text(), label->color(), &w, &h);
+        if (tex && size.width > 0 && size.height > 0) drawQuad(tex, toScreen, size.width, size.height, tint({}, a));
+    } else if (auto* colour = dynamic_cast<const qv::ColorLayer*>(&node)) {
+        if (a > 0) drawQuad(nullptr, toScreen, size.width, size.height, tint(colour->color(), a));
+    } else if (auto* ps = dynamic_cast<const qv::ParticleSystem*>(&node)) {
+        drawParticles(*ps, toScreen, a);
+    }
+}
+
+// The node-space rectangle (0,0)-(w,h) under `toScreen`; texture v runs downwards.
+void SceneRenderer::drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
+                             float u1, float v1) {
+    const qv::Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const float uv[4][2] = {{0, v1}, {u1, v1}, {u1, 0}, {0, 0}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const qv::Vec2 p = toScreen.apply(corners[i]);
+        v[i] = SDL_Vertex{{p.x, p.y}, color, {uv[i][0], uv[i][1]}};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
+}
+
+void SceneRenderer::drawParticles(const qv::ParticleSystem& ps, const qv::Affine& toScreen, float alpha) {
+    const qv::ParticleConfig& cfg = ps.config();
+    SDL_Texture* tex = nullptr;
+    if (!cfg.textureFile.empty())
+        if (const qv::Picture* pic = qv::pictures().get(cfg.textureFile)) tex = textures_.picture(pic->path);
+    if (!tex) tex = textures_.dot();
+    if (!tex) return;
+    SDL_SetTextureBlendMode(tex, cfg.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    for (const qv::Particle& p : ps.particles()) {
+        if (p.size <= 0) continue;
+        const qv::Affine local = qv::Affine::translation(p.pos.x, p.pos.y) * qv::Affine::rotationClockwise(p.spin) *
+                                 qv::Affine::translation(-p.size / 2, -p.size / 2);
+        auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255); };
+        const SDL_Color c{channel(p.color[0]), channel(p.color[1]), channel(p.color[2]), channel(p.color[3] * alpha)};
+        drawQuad(tex, toScreen * local, p.size, p.size, c);
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+}
+
+// The new scene revealed by a clock hand sweeping clockwise from twelve o'clock.
+void SceneRenderer::drawRadial(const qv::ActiveTransition& t, const qv::Affine& designToScreen) {
+    SDL_Texture* target = t.to ? sceneTarget() : nullptr;
+    if (!target) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawScene(*t.to, designToScreen, 1);
+    SDL_SetRenderTarget(renderer_, previous);
+
+    const float cx = width_ / 2.0f, cy = height_ / 2.0f, radius = std::hypot(cx, cy) + 2;
+    const float sweep = t.progress() * 2 * kPi;
+    const int steps = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 36))));
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    auto vertex = [&](float x, float y) {
+        v.push_back(SDL_Vertex{{x, y}, SDL_Color{255, 255, 255, 255}, {x / width_, y / height_}});
+    };
+    vertex(cx, cy);
+    for (int i = 0; i <= steps; ++i) {
+        const float ang = sweep * i / steps;   // clockwise from straight up (screen y grows down)
+        vertex(cx + radius * std::sin(ang), cy - radius * std::cos(ang));
+        if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(renderer_, target, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SceneRenderer::fillBlack(float alpha) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+SDL_Texture* SceneRenderer::sceneTarget() {
+    int w = 0, h = 0;
+    if (target_) SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);
+    if (!target_ || w != width_ || h != height_) {
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    }
+    return target_;
+}
+
+}  // namespace render

@@ -1,0 +1,40 @@
+// SceneRenderer: draws the director's running scene, or a transition in progress, onto an SDL
+// renderer whose output is the frame (design space stretched to the frame, exact fit).
+// Draws what it has: a picture or font that cannot be loaded is skipped, never fatal.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/engine.h"
+#include "render/texture_store.h"
+
+namespace render {
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void drawFrame();   // clears to black, then the scene or the transition
+
+private:
+    void drawScene(const qv::Node& scene, const qv::Affine& designToScreen, float alpha);
+    void drawNode(const qv::Node& node, const qv::Affine& parentToScreen, float alpha);
+    void drawContent(const qv::Node& node, const qv::Affine& toScreen, float alpha);
+    void drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
+                  float u1 = 1, float v1 = 1);
+    void drawParticles(const qv::ParticleSystem& ps, const qv::Affine& toScreen, float alpha);
+    void drawRadial(const qv::ActiveTransition& t, const qv::Affine& designToScreen);
+    void fillBlack(float alpha);
+    SDL_Texture* sceneTarget();
+
+    SDL_Renderer* renderer_ = nullptr;
+    TextureStore textures_;
+    SDL_Texture* target_ = nullptr;   // the incoming scene of a radial transition
+    int width_ = 0;                   // output size, pixels
+    int height_ = 0;
+};
+
+}  // namespace render

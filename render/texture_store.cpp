@@ -1,0 +1,79 @@
+// TextureStore: loads and keeps the textures one renderer draws with.
+#include "render/texture_store.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <vector>
+
+namespace render {
+
+TextureStore::~TextureStore() {
+    for (auto& [path, tex] : pictures_)
+        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [key, entry] : texts_)
+        if (std::get<0>(entry)) SDL_DestroyTexture(std::get<0>(entry));
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (dot_) SDL_DestroyTexture(dot_);
+}
+
+SDL_Texture* TextureStore::picture(const std::string& path) {
+    auto it = pictures_.find(path);
+    if (it != pictures_.end()) return it->second;
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    pictures_[path] = tex;
+    return tex;
+}
+
+SDL_Texture* TextureStore::text(const std::string& fontPath, float size, const std::string& text, qv::Color3 color,
+                                int* w, int* h) {
+    const int px = std::max(1, static_cast<int>(std::lround(size)));
+    const int rgb = (color.r << 16) | (color.g << 8) | color.b;
+    auto key = std::make_tuple(fontPath, px, text, rgb);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        *w = std::get<1>(it->second);
+        *h = std::get<2>(it->second);
+        return std::get<0>(it->second);
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    TTF_Font*& font = fonts_[{fontPath, px}];
+    if (!font) font = TTF_OpenFont(fontPath.c_str(), px);
+    SDL_Texture* tex = nullptr;
+    int tw = 0, th = 0;
+    if (font && !text.empty()) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255})) {
+            tex = SDL_CreateTextureFromSurface(renderer_, s);
+            tw = s->w;
+            th = s->h;
+            SDL_FreeSurface(s);
+        }
+    }
+    texts_[key] = {tex, tw, th};
+    *w = tw;
+    *h = th;
+    return tex;
+}
+
+SDL_Texture* TextureStore::dot() {
+    if (dot_) return dot_;
+    constexpr int kSize = 32;
+    std::vector<Uint32> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = d >= 1 ? 0 : (1 - d) * (1 - d);
+            pixels[y * kSize + x] = (static_cast<Uint32>(a * 255) << 24) | 0x00FFFFFF;
+        }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32, kSize * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    dot_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (dot_) SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+    return dot_;
+}
+
+}  // namespace render
