@@ -155,12 +155,14 @@ void ScreenFrame::onTouchMoved(qv::Touch& touch) {
     touchMoved(p);
 }
 
+// The screen's own logic runs first; the handler ends with the form's log line.
 void ScreenFrame::onTouchEnded(qv::Touch& touch) {
     const qv::Vec2 p = convert(touch, convertsIntoLayer(config_.form));
+    if (config_.form == FrameForm::Activity) touchPoint_ = p;
+    touchEnded(p);
     switch (config_.form) {
     case FrameForm::Activity:
-        touchPoint_ = p;
-        qv::logDebug("%3.0f,%3.0f", p.x, p.y);
+        qv::logDebug("%3.0f,%3.0f", touchPoint_.x, touchPoint_.y);
         break;
     case FrameForm::Window:
         qv::logDebug("visibleSize.width/1024*%3.0f,visibleSize.height/768*%3.0f", p.x, p.y);
@@ -170,7 +172,6 @@ void ScreenFrame::onTouchEnded(qv::Touch& touch) {
         qv::logDebug("x= %f  y = %f", p.x, p.y);
         break;
     }
-    touchEnded(p);
 }
 
 void ScreenFrame::onTouchCancelled(qv::Touch&) {

@@ -1,0 +1,22 @@
+// Command line of the desktop player.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+struct DesktopOptions {
+    std::string assets;                 // asset folder ("" : the pack built with the project)
+    std::string store;                  // store file ("" : under the user's data folder)
+    unsigned seed = 1;
+    float androidScale = 1.0f;          // the stand-in's answer to getScaleLevel
+    std::set<std::string> androidMissing;
+    bool verbose = false;               // log lines to standard error
+    long long frames = -1;              // quit after this many frames (-1: run until closed)
+    std::string screenshot;             // PNG of the last frame, written when quitting
+    bool software = false;              // SDL's software renderer
+};
+
+// Parses argv; on a bad option prints why and the usage on stderr and returns nothing.
+std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv);
+std::string defaultStorePath();        // $XDG_DATA_HOME/quenvale/store, else ~/.local/share/quenvale/store

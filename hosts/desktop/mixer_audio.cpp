@@ -1,0 +1,84 @@
+// MixerAudio: SDL2_mixer behind the engine's audio device. A file it cannot read stays silent.
+#include "hosts/desktop/mixer_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+MixerAudio::MixerAudio() {
+    open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (open_) Mix_AllocateChannels(32);
+}
+
+MixerAudio::~MixerAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+}
+
+void MixerAudio::playMusic(const std::string& path, bool loop) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(path.c_str());
+    if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void MixerAudio::stopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+void MixerAudio::pauseMusic() {
+    if (open_) Mix_PauseMusic();
+}
+void MixerAudio::resumeMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+void MixerAudio::setMusicVolume(float v) {
+    if (open_) Mix_VolumeMusic(mixVolume(v));
+}
+
+void MixerAudio::playEffect(int id, const std::string& path, const qv::EffectParams& p) {
+    if (!open_) return;
+    auto [it, fresh] = chunks_.try_emplace(path, nullptr);
+    if (fresh) it->second = Mix_LoadWAV(path.c_str());
+    if (!it->second) return;
+    const int channel = Mix_PlayChannel(-1, it->second, p.loop ? -1 : 0);
+    if (channel < 0) return;
+    channelOf_[id] = channel;
+    gainOf_[channel] = p.gain;
+    Mix_Volume(channel, mixVolume(effectsVolume_ * p.gain));
+    const float pan = std::clamp(p.pan, -1.0f, 1.0f);
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(127 * (1 - pan))), static_cast<Uint8>(std::lround(127 * (1 + pan))));
+}
+
+void MixerAudio::stopEffect(int id) {
+    auto it = channelOf_.find(id);
+    if (it == channelOf_.end()) return;   // a stale id is harmless
+    if (open_) Mix_HaltChannel(it->second);
+    channelOf_.erase(it);
+}
+
+void MixerAudio::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+    channelOf_.clear();
+}
+
+void MixerAudio::pauseAllEffects() {
+    if (open_) Mix_Pause(-1);
+}
+void MixerAudio::resumeAllEffects() {
+    if (open_) Mix_Resume(-1);
+}
+
+void MixerAudio::setEffectsVolume(float v) {
+    effectsVolume_ = v;
+    if (!open_) return;
+    for (auto& [channel, gain] : gainOf_) Mix_Volume(channel, mixVolume(v * gain));
+}

@@ -1,0 +1,39 @@
+// MixerAudio: the engine's audio device on SDL2_mixer. Music streams; effects are loaded once
+// per file and played on free channels. SDL2_mixer has no pitch control, so pitch is ignored.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+
+#include "engine/audio.h"
+
+class MixerAudio final : public qv::AudioDevice {
+public:
+    MixerAudio();
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+    bool isOpen() const { return open_; }
+
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void setMusicVolume(float v) override;
+    void playEffect(int id, const std::string& path, const qv::EffectParams& p) override;
+    void stopEffect(int id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void setEffectsVolume(float v) override;
+
+private:
+    bool open_ = false;
+    Mix_Music* music_ = nullptr;
+    float effectsVolume_ = 1.0f;
+    std::map<std::string, Mix_Chunk*> chunks_;   // null: unreadable
+    std::map<int, int> channelOf_;               // effect id -> channel
+    std::map<int, float> gainOf_;                // channel -> gain of the effect on it
+};
