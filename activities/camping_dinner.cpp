@@ -2,9 +2,9 @@
 #include "activities/camping_dinner.h"
 
 #include <climits>
-#include <cstdio>
-#include <string>
 
+#include "activities/hint_hand.h"
+#include "activities/sprite_table.h"
 #include "app/globals.h"
 #include "frame/setting_playarea.h"
 
@@ -30,17 +30,13 @@ enum Row : int {
     kRowCount = 49,
 };
 
-constexpr int kArmed = 255;     // an item takes part only at exactly this opacity
-constexpr int kWaiting = 254;   // looks the same; waiting for its turn or used up
-
-struct SpriteRow {
-    const char* file;
-    float x, y;
-    int opacity = kArmed;
-    float scale = 1;
-    float rotation = 0;   // degrees
-    bool hidden = false;
-};
+using activity::kArmed;
+using activity::kWaiting;
+using activity::SpriteRow;
+using activity::arm;
+using activity::disarm;
+using activity::meets;
+using activity::pulse;
 
 // Design points, drawing order (all at z-order 0).
 constexpr SpriteRow kSprites[kRowCount] = {
@@ -134,22 +130,7 @@ constexpr int kNearlyForever = INT_MAX;
 const char* const kStickWithPotato[5] = {"", "potapo_in_stick_1.png", "potapo_in_stick_2.png",
                                          "potapo_in_stick_3.png", "potapo_in_stick_3.png"};
 
-qv::ActionPtr pulse(float scale, double seconds) {
-    return qv::act::sequence(qv::act::scaleTo(seconds, scale), qv::act::scaleTo(seconds, 1.0f));
-}
-
-std::vector<std::string> numberedFrames(const char* pattern, int first, int last) {
-    std::vector<std::string> frames;
-    for (int i = first; i <= last; ++i) {
-        char name[64];
-        std::snprintf(name, sizeof name, pattern, i);
-        frames.emplace_back(name);
-    }
-    return frames;
-}
-
-bool meets(const qv::Sprite* a, const qv::Sprite* b) { return a->boundingBox().intersects(b->boundingBox()); }
-bool armed(const qv::Sprite* s) { return s->opacity() == kArmed; }
+bool armed(const qv::Sprite* s) { return activity::isArmed(s); }
 
 }  // namespace
 
@@ -165,25 +146,16 @@ qv::Sprite* camping_dinner::tool(int i) const { return sprites_[kTool1 + i - 1];
 qv::Sprite* camping_dinner::rawPotato(int i) const { return sprites_[kRawPotato1 + i - 1]; }
 qv::Sprite* camping_dinner::wood(int i) const { return sprites_[kWood1 + i - 1]; }
 qv::Sprite* camping_dinner::served(int i) const { return sprites_[kServed1 + i - 1]; }
-bool camping_dinner::hit(const qv::Sprite* s) const { return s->boundingBox().contains(touchPoint_); }
+bool camping_dinner::hit(const qv::Sprite* s) const { return activity::hits(s, touchPoint_); }
 
 bool camping_dinner::buildScreen() {
-    for (int n = 1; n <= kRowCount; ++n) {
-        const SpriteRow& r = kSprites[n - 1];
-        qv::Sprite* s = addChild(qv::Sprite::create(r.file), 0);
-        s->setPosition(r.x, r.y);
-        s->setOpacity(r.opacity);
-        s->setScale(r.scale);
-        s->setRotation(r.rotation);
-        s->setVisible(!r.hidden);
-        sprites_[n] = s;
-    }
+    activity::addSprites(*this, kSprites, &sprites_[1]);
     row(kWaterStrip)->runAction(qv::act::repeatForever(
         qv::act::sequence(qv::act::moveTo(16, {-1000, 467}), qv::act::moveTo(16, {2000, 467}))));
-    row(kFire)->runAction(qv::act::repeatForever(qv::act::animate(numberedFrames("fire-animation_%02d.png", 1, 25), 0.2)));
+    row(kFire)->runAction(qv::act::repeatForever(qv::act::animate(activity::numberedFiles("fire-animation_%02d.png", 1, 25), 0.2)));
     row(kFlame)->runAction(
-        qv::act::repeatForever(qv::act::animate(numberedFrames("Camping-Dinner_LighterPart%d.png", 3, 5), 0.2)));
-    tool(1)->setOpacity(kArmed);
+        qv::act::repeatForever(qv::act::animate(activity::numberedFiles("Camping-Dinner_LighterPart%d.png", 3, 5), 0.2)));
+    arm(tool(1));
     tool(1)->runAction(qv::act::repeatForever(pulse(0.9f, 0.5)));
     hint_step = 1;   // no hint yet: the pulsing button is the first cue
     return true;
@@ -196,18 +168,10 @@ void camping_dinner::hint_view(float) {
     if (hint_step < 1 || hint_step > 7) return;
     const DragHint& h = kHints[hint_step];
     const qv::Vec2 start = h.fromStick ? row(kRoastingStick)->position() + h.start : h.start;
-    qv::Sprite* hand = row(kHint);
-    hand->setPosition(start);
-    hand->runAction(qv::act::repeatForever(qv::act::sequence(
-        qv::act::delay(0.5), qv::act::show(), qv::act::scaleTo(0.5, 0.6f), qv::act::scaleTo(0.5, 0.5f),
-        qv::act::moveTo(1, h.target), qv::act::scaleTo(0.5, 0.5f), qv::act::scaleTo(0.5, 0.6f), qv::act::hide(),
-        qv::act::moveTo(0, start))));
+    activity::runDragHint(*row(kHint), start, h.target);
 }
 
-void camping_dinner::stopHint() {
-    row(kHint)->stopAllActions();
-    row(kHint)->setVisible(false);
-}
+void camping_dinner::stopHint() { activity::stopHint(*row(kHint)); }
 
 // ---------------------------------------------------------------------------------------------
 // Touch began: the first tool that is armed and hit, then the wood sticks.
@@ -216,10 +180,10 @@ bool camping_dinner::touchBegan(qv::Vec2) {
     qv::Sprite* stick = row(kRoastingStick);
     if (armed(tool(1)) && hit(tool(1))) {
         qv::audio().playEffect("tap_sound.mp3");
-        tool(1)->setOpacity(kWaiting);
+        disarm(tool(1));
         tool(1)->stopAllActions();
         for (int i = 1; i <= 7; ++i) wood(i)->setVisible(true);
-        wood(6)->setOpacity(kArmed);
+        arm(wood(6));
         wood(6)->runAction(qv::act::repeatForever(pulse(1.1f, 0.3)));
         after(0, "hint_view", &camping_dinner::hint_view);
     } else if (armed(tool(2)) && hit(tool(2))) {
@@ -229,21 +193,21 @@ bool camping_dinner::touchBegan(qv::Vec2) {
         row(kLighter2)->setVisible(true);
         row(kLighter1)->setVisible(true);
         drag_state = 2;
-        tool(2)->setOpacity(kWaiting);
+        disarm(tool(2));
         after(0, "hint_view", &camping_dinner::hint_view);
     } else if (armed(tool(4)) && hit(tool(4))) {
         qv::audio().playEffect("tap_sound.mp3");
-        tool(4)->setOpacity(kWaiting);
+        disarm(tool(4));
         tool(4)->stopAllActions();
         for (int i = 1; i <= 4; ++i) rawPotato(i)->setScale(1.0f);
         tool(3)->runAction(qv::act::repeat(pulse(0.9f, 0.5), kNearlyForever));
-        tool(3)->setOpacity(kArmed);
+        arm(tool(3));
     } else if (armed(tool(3)) && hit(tool(3))) {
         qv::audio().playEffect("tap_sound.mp3");
-        tool(3)->setOpacity(kWaiting);
+        disarm(tool(3));
         tool(3)->stopAllActions();
         stick->setScale(1.0f);
-        stick->setOpacity(kArmed);
+        arm(stick);
         stick->runAction(qv::act::repeatForever(pulse(0.9f, 0.3)));
     } else if (armed(stick) && hit(stick)) {
         qv::audio().playEffect("tap_sound.mp3");
@@ -342,7 +306,7 @@ void camping_dinner::lightFire() {
     }
     row(kFire)->runAction(qv::act::sequence(qv::act::delay(3), qv::act::show()));
     tool(4)->runAction(qv::act::sequence(qv::act::delay(4), qv::act::repeat(pulse(0.9f, 0.5), kNearlyForever)));
-    tool(4)->setOpacity(kArmed);
+    arm(tool(4));
     after(5, "TouchOn", &camping_dinner::TouchOn);
 }
 
@@ -352,7 +316,7 @@ void camping_dinner::serveAt(int i) {
     qv::dispatcher().setEnabled(false);
     stick->setTag(kServedTag);
     drag_state = 3;
-    served(i)->setOpacity(kArmed);
+    served(i)->setOpacity(255);
     served(i)->runAction(qv::act::scaleTo(1, 0.0f));   // shows at the person and shrinks away
     stick->setPicture("Camping-Dinner_potatoStick.png");
     ++served_count;
@@ -397,16 +361,16 @@ void camping_dinner::layStick(int i) {
     s->stopAllActions();
     s->setPosition(kStickSpots[i].spot);
     s->setTag(kOnFirePlaceTag);
-    s->setOpacity(kWaiting);
+    disarm(s);
     s->runAction(qv::act::sequence(qv::act::rotateBy(0.7, 360), qv::act::rotateTo(0, 0)));   // one spin, ends at 0
     if (const int next = kStickSpots[i].next) {
-        wood(next)->setOpacity(kArmed);
+        arm(wood(next));
         wood(next)->runAction(qv::act::repeatForever(pulse(1.1f, 0.3)));
     }
     ++stick_index;
     if (stick_index == 8) {
         drag_state = 0;
-        tool(2)->setOpacity(kArmed);
+        arm(tool(2));
         tool(2)->runAction(qv::act::repeatForever(pulse(0.9f, 0.5)));
     }
 }
