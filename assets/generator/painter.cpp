@@ -1,0 +1,138 @@
+// Painter: pixels of the placeholder pictures and their PNG / JPEG encoding.
+// The shape is a rounded rectangle filling the picture with a soft edge and a light top, so that
+// a picture's bounding box is visible on screen. Holds the one copy of the image writer and of
+// the TrueType decoder in the generator.
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include "painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+namespace qvassets {
+
+//----------------------------------------------------------------------------------
+// Module Internal Functions Definition
+//----------------------------------------------------------------------------------
+namespace {
+
+uint64_t fnv1a(std::string_view s) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+Rgb fromHsv(float h, float s, float v) {   // h in 0..360
+    const float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
+    const int sector = static_cast<int>(h / 60.0f) % 6;
+    const float rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+    return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m};
+}
+
+unsigned char byteOf(float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Signed distance from a rounded rectangle centred at the origin (negative inside).
+float roundedBoxDistance(float x, float y, float halfW, float halfH, float radius) {
+    const float qx = std::fabs(x) - (halfW - radius), qy = std::fabs(y) - (halfH - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Module Functions Definition
+//----------------------------------------------------------------------------------
+Rgb colourOf(std::string_view name) {
+    const uint64_t h = fnv1a(name);
+    return fromHsv(static_cast<float>(h % 360), 0.45f + 0.25f * ((h >> 16) % 100) / 100.0f, 0.92f);
+}
+
+bool NameFont::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !bytes_.empty() && stbtt_InitFont(&info_, bytes_.data(), stbtt_GetFontOffsetForIndex(bytes_.data(), 0));
+}
+
+void NameFont::writeCentred(std::vector<unsigned char>& rgba, int width, int height, std::string_view text) const {
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
+    auto advanceAt = [&](float scale) {
+        float w = 0;
+        for (unsigned char c : text) {
+            int adv = 0, lsb = 0;
+            stbtt_GetCodepointHMetrics(&info_, c, &adv, &lsb);
+            w += adv * scale;
+        }
+        return w;
+    };
+    float pixels = std::min(height * 0.28f, 40.0f);
+    const float fullWidth = advanceAt(stbtt_ScaleForPixelHeight(&info_, pixels));
+    if (fullWidth > width * 0.92f) pixels *= width * 0.92f / fullWidth;
+    if (pixels < 6) return;   // too small to read: the colour alone tells pictures apart
+    const float scale = stbtt_ScaleForPixelHeight(&info_, pixels);
+
+    float penX = (width - advanceAt(scale)) / 2;
+    const int baseline = static_cast<int>((height - (ascent - descent) * scale) / 2 + ascent * scale);
+    std::vector<unsigned char> glyph;
+    for (unsigned char c : text) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        const float shift = penX - std::floor(penX);
+        stbtt_GetCodepointBitmapBoxSubpixel(&info_, c, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
+        const int gw = x1 - x0, gh = y1 - y0;
+        if (gw > 0 && gh > 0) {
+            glyph.assign(static_cast<size_t>(gw) * gh, 0);
+            stbtt_MakeCodepointBitmapSubpixel(&info_, glyph.data(), gw, gh, gw, scale, scale, shift, 0, c);
+            for (int gy = 0; gy < gh; ++gy)
+                for (int gx = 0; gx < gw; ++gx) {
+                    const int px = static_cast<int>(std::floor(penX)) + x0 + gx, py = baseline + y0 + gy;
+                    if (px < 0 || py < 0 || px >= width || py >= height) continue;
+                    const float a = glyph[static_cast<size_t>(gy) * gw + gx] / 255.0f;
+                    unsigned char* p = &rgba[(static_cast<size_t>(py) * width + px) * 4];
+                    for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>(p[k] * (1 - a) + 25 * a);
+                    p[3] = std::max(p[3], byteOf(a));
+                }
+        }
+        int adv = 0, lsb = 0;
+        stbtt_GetCodepointHMetrics(&info_, c, &adv, &lsb);
+        penX += adv * scale;
+    }
+}
+
+bool writePicture(const std::string& path, std::string_view name, int width, int height, const NameFont& font) {
+    const Rgb base = colourOf(name);
+    const bool jpeg = name.ends_with(".jpg") || name.ends_with(".jpeg") || name.ends_with(".JPG") || name.ends_with(".JPEG");
+    const float halfW = width / 2.0f, halfH = height / 2.0f;
+    const float side = static_cast<float>(std::min(width, height));
+    const float radius = side * 0.22f, soft = std::max(1.0f, side * 0.06f);
+
+    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const float light = 1.12f - 0.3f * y / std::max(1, height - 1);   // lighter at the top
+        for (int x = 0; x < width; ++x) {
+            const float d = roundedBoxDistance(x + 0.5f - halfW, y + 0.5f - halfH, halfW, halfH, radius);
+            const float inside = std::clamp(-d / soft, 0.0f, 1.0f);
+            unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            // A JPEG has no transparency: its outside is a paler tint of the same colour.
+            const float shade = jpeg ? 0.75f + 0.25f * inside : 1.0f;
+            p[0] = byteOf(base.r * light * shade + (jpeg ? 1 - inside : 0) * 0.2f);
+            p[1] = byteOf(base.g * light * shade + (jpeg ? 1 - inside : 0) * 0.2f);
+            p[2] = byteOf(base.b * light * shade + (jpeg ? 1 - inside : 0) * 0.2f);
+            p[3] = jpeg ? 255 : byteOf(inside);
+        }
+    }
+    font.writeCentred(rgba, width, height, name);
+
+    if (!jpeg) return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+    std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
+        std::copy_n(&rgba[i * 4], 3, &rgb[i * 3]);
+    return stbi_write_jpg(path.c_str(), width, height, 3, rgb.data(), 85) != 0;
+}
+
+}  // namespace qvassets
