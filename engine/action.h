@@ -31,6 +31,8 @@ protected:
     virtual void update(Node& target, float t) = 0;   // t in 0..1
     void setDuration(double d) { duration_ = d; }
     void markDone() { done_ = true; }
+    // Wrappers (easing) apply an inner action's progress directly.
+    static void updateInner(Action& inner, Node& target, float t) { inner.update(target, t); }
     double elapsed_ = 0;                              // seconds since start
 
 private:

@@ -28,6 +28,8 @@ public:
 private:
     bool touchEnabled_ = false;
     bool keypadEnabled_ = false;
+    bool touchListenerAdded_ = false;   // registered once; switching off only mutes it
+    bool keyListenerAdded_ = false;
 };
 
 class ColorLayer : public Layer {

@@ -26,7 +26,7 @@ public:
     Json(long long i) : v_(static_cast<int64_t>(i)) {}
     Json(unsigned i) : v_(static_cast<int64_t>(i)) {}
     Json(double d) : v_(d) {}
-    Json(float f) : v_(static_cast<double>(f)) {}
+    Json(float f);                                     // kept as its shortest decimal (166.8f -> 166.8)
     Json(const char* s) : v_(std::string(s)) {}
     Json(std::string s) : v_(std::move(s)) {}
     Json(Array a) : v_(std::move(a)) {}

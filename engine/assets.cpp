@@ -1,0 +1,38 @@
+// Assets: the asset folder, and the one report of a file that could not be used.
+#include "engine/assets.h"
+
+#include <filesystem>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/trace.h"
+
+namespace qv::assets {
+
+namespace {
+std::string gRoot;
+std::set<std::string> gReported;   // files already reported this run
+}
+
+void setRoot(const std::string& dir) { gRoot = dir; }
+const std::string& root() { return gRoot; }
+
+std::string pathOf(const std::string& file) {
+    if (gRoot.empty()) return file;
+    return (std::filesystem::path(gRoot) / file).string();
+}
+
+bool exists(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(pathOf(file), ec);
+}
+
+void reportMissing(const char* subsystem, const std::string& file, const char* why) {
+    if (!gReported.insert(file).second) return;
+    logPrint(LogPriority::Warn, "engine", "%s: [%s] %s", subsystem, file.c_str(), why);
+    trace::emit("missing", {{"file", file}});
+}
+
+void resetMissing() { gReported.clear(); }
+
+}  // namespace qv::assets

@@ -1,0 +1,125 @@
+// Trace: the JSON writer and the one sink. Integers are written as integers, other numbers in
+// the shortest form that reads back exactly; NaN and infinities become null, never bad JSON.
+#include "engine/trace.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace qv {
+
+namespace {
+
+TraceSink* gSink = nullptr;
+
+void writeString(std::string& out, const std::string& s) {
+    static const char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            } else {
+                out += ch;   // UTF-8 passes through unchanged
+            }
+        }
+    }
+    out += '"';
+}
+
+void writeDouble(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, d);
+    out.append(buf, res.ptr);
+}
+
+}  // namespace
+
+// A float keeps the decimal it was written as: 166.8f is traced as 166.8, not 166.8000030517578.
+Json::Json(float f) {
+    if (!std::isfinite(f)) {
+        v_ = static_cast<double>(f);
+        return;
+    }
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, f);
+    *res.ptr = '\0';
+    v_ = std::strtod(buf, nullptr);
+}
+
+Json& Json::set(const std::string& key, Json value) {
+    if (!std::holds_alternative<Object>(v_)) v_ = Object{};
+    auto& obj = std::get<Object>(v_);
+    for (auto& kv : obj)
+        if (kv.first == key) {
+            kv.second = std::move(value);
+            return *this;
+        }
+    obj.emplace_back(key, std::move(value));
+    return *this;
+}
+
+Json& Json::push(Json value) {
+    if (!std::holds_alternative<Array>(v_)) v_ = Array{};
+    std::get<Array>(v_).push_back(std::move(value));
+    return *this;
+}
+
+std::string Json::dump() const {
+    std::string out;
+    struct Writer {
+        std::string& out;
+        void operator()(std::nullptr_t) const { out += "null"; }
+        void operator()(bool b) const { out += b ? "true" : "false"; }
+        void operator()(int64_t i) const { out += std::to_string(i); }
+        void operator()(double d) const { writeDouble(out, d); }
+        void operator()(const std::string& s) const { writeString(out, s); }
+        void operator()(const Array& a) const {
+            out += '[';
+            for (size_t i = 0; i < a.size(); ++i) {
+                if (i) out += ',';
+                out += a[i].dump();
+            }
+            out += ']';
+        }
+        void operator()(const Object& o) const {
+            out += '{';
+            for (size_t i = 0; i < o.size(); ++i) {
+                if (i) out += ',';
+                writeString(out, o[i].first);
+                out += ':';
+                out += o[i].second.dump();
+            }
+            out += '}';
+        }
+    };
+    std::visit(Writer{out}, v_);
+    return out;
+}
+
+namespace trace {
+
+void setSink(TraceSink* sink) { gSink = sink; }
+bool active() { return gSink != nullptr; }
+void emit(const std::string& ev, Json::Object fields) {
+    if (gSink) gSink->event(ev, fields);
+}
+
+}  // namespace trace
+
+}  // namespace qv

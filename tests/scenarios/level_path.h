@@ -1,0 +1,26 @@
+// Script text that brings a new run from launch to a level's scene: the loading screen's
+// hand-over, the main screen's play button, the level select's next arrow and the level button.
+#pragma once
+
+#include <string>
+
+namespace sim {
+
+inline std::string scriptToLevel(int level) {
+    std::string s =
+        "# loading screen: hands over at 10 s\n"
+        "wait 10.1\n"
+        "# main screen: the play button has popped in by 2.5 s\n"
+        "wait 2.5\n"
+        "tap 625 265\n"
+        "# level select: the strip's opening slide has ended by 3 s\n"
+        "wait 3\n";
+    for (int page = 1; page < level; ++page) s += "tap 800 90\nwait 0.1\n";
+    s += "wait 1.5\n"
+         "tap 495 362\n"
+         "# the fade into the level\n"
+         "wait 1.2\n";
+    return s;
+}
+
+}  // namespace sim
