@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -20,19 +19,6 @@ namespace qvassets {
 // Module Internal Functions Definition
 //----------------------------------------------------------------------------------
 namespace {
-
-uint64_t fnv1a(std::string_view s) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
-    return h;
-}
-
-Rgb fromHsv(float h, float s, float v) {   // h in 0..360
-    const float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
-    const int sector = static_cast<int>(h / 60.0f) % 6;
-    const float rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
-    return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m};
-}
 
 unsigned char byteOf(float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -48,11 +34,6 @@ float roundedBoxDistance(float x, float y, float halfW, float halfH, float radiu
 //----------------------------------------------------------------------------------
 // Module Functions Definition
 //----------------------------------------------------------------------------------
-Rgb colourOf(std::string_view name) {
-    const uint64_t h = fnv1a(name);
-    return fromHsv(static_cast<float>(h % 360), 0.45f + 0.25f * ((h >> 16) % 100) / 100.0f, 0.92f);
-}
-
 bool NameFont::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
