@@ -177,6 +177,17 @@ TEST_F(Actions, TheLastActionRunWinsAPropertyEachFrame) {
     EXPECT_EQ(node_->position(), (Vec2{0, 50}));
 }
 
+TEST_F(Actions, MovesByRunningTogetherAddUp) {
+    node_->runAction(act::moveBy(1.0, {100, 0}));
+    runFrames(30);
+    node_->runAction(act::moveBy(1.0, {100, 10}));
+    runFrames(30);
+    EXPECT_NEAR(node_->position().x, 150, 1e-3);
+    runFrames(30);
+    EXPECT_NEAR(node_->position().x, 200, 1e-3);
+    EXPECT_NEAR(node_->position().y, 10, 1e-3);
+}
+
 TEST_F(Actions, ACallBackMayStopEveryActionOfItsNode) {
     int after = 0;
     node_->runAction(act::sequence(act::call([this] { node_->stopAllActions(); }), act::call([&] { ++after; })));
