@@ -80,6 +80,7 @@ JNIEXPORT void JNICALL Java_com_quenvale_seaside_AppActivity_nativeCallback(JNIE
 JNIEXPORT void JNICALL Java_com_quenvale_seaside_GameLibrary_nativeStart(JNIEnv* env, jclass, jstring assetDir) {
     if (gStarted) return;
     gStarted = true;
+    qv::resetEngine();
     qv::assets::setRoot(toString(env, assetDir));
     quenvale_native_start();
     qv::Application* app = qv::Application::instance();

@@ -21,13 +21,19 @@ private:
     Vec2 from_{}, to_{};
 };
 
+// Relative: whatever else moved the node since the last step is kept, so moves-by running at
+// the same time add up (three quick page turns travel three pages).
 class MoveBy final : public Action {
 public:
     MoveBy(double d, Vec2 delta) : Action(d), delta_(delta) {}
 private:
-    void start(Node& n) override { from_ = n.position(); }
-    void update(Node& n, float t) override { n.setPosition(from_ + delta_ * t); }
-    Vec2 from_{}, delta_{};
+    void start(Node& n) override { from_ = last_ = n.position(); }
+    void update(Node& n, float t) override {
+        from_ = from_ + (n.position() - last_);
+        last_ = from_ + delta_ * t;
+        n.setPosition(last_);
+    }
+    Vec2 from_{}, last_{}, delta_{};
 };
 
 class ScaleTo final : public Action {

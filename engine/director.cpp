@@ -4,6 +4,8 @@
 // Transitions are advanced by the same clock as actions and timers and freeze while paused.
 #include "engine/director.h"
 
+#include <cmath>
+
 #include "engine/action.h"
 #include "engine/engine.h"
 #include "engine/layer.h"
@@ -104,6 +106,9 @@ void Director::retire(std::unique_ptr<Node> node) {
 void Director::runFrame() {
     ++frame_;
     clock_ += frameInterval_;
+    // Kept on the grid of whole frames, so frame 600 is at 10 s and not a hair past it.
+    const double frames = std::round(clock_ / frameInterval_);
+    if (std::abs(clock_ - frames * frameInterval_) < 1e-6) clock_ = frames * frameInterval_;
 
     dispatcher().deliverQueued(running_.get());                      // 1. input
 

@@ -4,6 +4,7 @@
 #include "engine/dispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/engine.h"
@@ -21,6 +22,9 @@ const char* phaseName(TouchPhase p) {
     }
     return "down";
 }
+
+// Screen points in the trace, rid of the float noise of the view round trip (117.849976 -> 117.85).
+double toThousandths(double v) { return std::round(v * 1000) / 1000; }
 
 // Topmost drawn first: children above the node (z >= 0, later ones first), then the node,
 // then the children drawn beneath it (z < 0).
@@ -93,8 +97,8 @@ void Dispatcher::deliverQueued(Scene* running) {
         if (q.isKey) {
             fields = {{"kind", "key"}, {"code", q.code}};
         } else {
-            const float screenY = director().frameSize().height - q.view.y;
-            fields = {{"kind", phaseName(q.phase)}, {"x", q.view.x}, {"y", screenY}};
+            const double screenY = director().frameSize().height - q.view.y;
+            fields = {{"kind", phaseName(q.phase)}, {"x", toThousandths(q.view.x)}, {"y", toThousandths(screenY)}};
         }
         fields.emplace_back("delivered", enabled_);
         trace::emit("input", std::move(fields));

@@ -32,7 +32,7 @@ constexpr std::string_view kHeader = "quenvale-store 1\n";
 constexpr std::string_view kChecksumPrefix = "checksum ";
 constexpr size_t kChecksumDigits = 16;
 constexpr off_t kMaxFileBytes = 1 << 20;   // a store of a few keys; anything larger is not ours
-constexpr const char* kLogTag = "quenvale";
+constexpr const char* kLogTag = "engine";
 
 //----------------------------------------------------------------------------------
 // Module Internal Functions Definition

@@ -1,12 +1,242 @@
-// level_screen: placeholder until the screen is built; shows an empty layer.
+// level_screen: the build steps with their marker lines "Level_1" to "Level_13", the strip
+// buttons from one table, paging, the rate-us gate of level 5 and the cross-promotion links.
+// Page p of the strip covers strip x 1024p .. 1024p + 1024; the strip rests at x = -1024 * page.
 #include "menus/level_screen.h"
 
+#include "activities/sprite_table.h"
+#include "app/admob_helper.h"
+#include "app/globals.h"
+#include "frame/navigation.h"
+#include "frame/rate_us_popup_screen.h"
+
+namespace {
+
+using activity::hits;
+
+// One button per page, each at x 495 within its page and y 362 on the strip.
+struct StripButton {
+    const char* file;
+    float x;                  // strip points
+    float scale;
+    void (*link)() = nullptr; // cross-promotion: the bridge operation it calls
+};
+
+constexpr float kButtonY = 362;
+constexpr StripButton kLevels[level_screen::kLevelCount] = {   // level order
+    {"Level_1.png", 495, 1}, {"Level_2.png", 1519, 1}, {"Level_3.png", 2543, 1}, {"Level_4.png", 3567, 1},
+    {"Level_5.png", 4591, 1}, {"Level_6.png", 5615, 1}, {"Level_7.png", 6639, 1}, {"Level_8.png", 7663, 1},
+};
+constexpr StripButton kGames[level_screen::kGameCount] = {     // pages 8 to 11
+    {"game1.png", 8687, 0.7f, &AdmobHelper::game1_link},
+    {"game2.png", 9711, 0.7f, &AdmobHelper::game2_link},
+    {"game3.png", 10735, 0.7f, &AdmobHelper::game3_link},
+    {"game4.png", 11759, 0.7f, &AdmobHelper::game4_link},
+};
+
+constexpr int kGatedLevel = 5;
+constexpr int kLocked = 1, kUnlocked = 2;   // get_rateus_item; "chack_lock_level" 2 unlocks too
+constexpr int kLit = 255, kDimmed = 150, kGatedOpacity = 180;
+constexpr qv::Vec2 kOutOfView{2000, 2000};
+constexpr float kPageWidth = 1024;
+constexpr double kFade = 1.0;               // seconds, to an activity
+constexpr double kHomeTransition = 1.0;     // seconds, progress-in-out to the main screen
+constexpr int kOverlayZ = 100;              // home button, popup, burst
+
+// A hop in place, for ever: one jump of height 15 to its own position, 1 s.
+qv::ActionPtr hopping(qv::Vec2 at) { return qv::act::repeatForever(qv::act::jumpTo(1.0, at, 15, 1)); }
+
+// scale-to `low` then `high`, 0.5 s each.
+qv::ActionPtr press(float low, float high) {
+    return qv::act::sequence(qv::act::scaleTo(0.5, low), qv::act::scaleTo(0.5, high));
+}
+
+qv::Sprite* addStripSprite(qv::Node& strip, const StripButton& b) {
+    qv::Sprite* s = strip.addChild(qv::Sprite::create(b.file), 0);
+    s->setOpacity(kLit);
+    s->setScale(b.scale);
+    return s;
+}
+
+}  // namespace
 
 level_screen::level_screen()
     : ScreenFrame({
-    .className = "level_screen",
-    .form = FrameForm::Window,
-    .backKey = BackKey::MainScreenAtOnce,
-}) {}
+          .className = "level_screen",
+          .form = FrameForm::Window,
+          .backKey = BackKey::MainScreenAtOnce,
+      }) {}
 
-bool level_screen::buildScreen() { return true; }
+// The frame has set the anchor and ratios and registered the listeners; it starts the scale
+// handshake after "Level_13".
+bool level_screen::buildScreen() {
+    qv::logDebug("Level_1");
+    AdmobHelper::showAdFullScreen();   // requested on every build
+    background_ = addChild(qv::Sprite::create("lvl-bg.png"), 0);
+    background_->setPosition(512 * xRatio_, 384 * yRatio_);
+    background_->setScale(xRatio_, yRatio_);
+
+    qv::logDebug("Level_2");
+    homeButton_ = addChild(qv::Sprite::create("Setting_Home.png"), kOverlayZ);
+    homeButton_->setPosition(81, 698);
+
+    qv::logDebug("Level_3");
+    strip_ = addChild(std::make_unique<qv::ColorLayer>(qv::Color4{0, 0, 0, 0}, 9216, 768), 0);
+    strip_->setPosition(0, 0);
+    addStripButtons();
+
+    qv::logDebug("Level_6");
+    nextArrow_ = addChild(qv::Sprite::create("level_Next-Button.png"), 0);
+    nextArrow_->setPosition(800, 90);
+    qv::logDebug("Level_7");
+    previousArrow_ = addChild(qv::Sprite::create("Previous-Button.png"), 0);
+    previousArrow_->setPosition(150, 90);
+    previousArrow_->setOpacity(kDimmed);
+
+    // Opening slide: a jump to page 4 (level 5 and its lock), a rest, a glide to page level_no.
+    qv::logDebug("Level_8");
+    strip_->runAction(qv::act::moveBy(0.1, {-4 * kPageWidth, 0}));
+    strip_->runAction(qv::act::sequence(qv::act::delay(1.0), qv::act::moveTo(1.5, {level_no * kPageWidth, 0})));
+
+    qv::logDebug("Level_9");
+    page_ = 0;
+    previousArrow_->setOpacity(kDimmed);
+    nextArrow_->setOpacity(kLit);
+
+    qv::logDebug("Level_10");
+    videoButton_ = addChild(qv::Sprite::create("Video_btn.png"), 0);
+    videoButton_->setPosition(970 * xRatio_, 715 * yRatio_);
+    videoButton_->setScale(0.8f * xRatio_, 0.8f * yRatio_);
+
+    qv::logDebug("Level_11");
+    lock_ = strip_->addChild(qv::Sprite::create("Level_lock.png"), 200);
+    lock_->setPosition(kLevels[kGatedLevel - 1].x, kButtonY);
+    lock_->setScale(xRatio_, yRatio_);
+
+    qv::logDebug("Level_12");
+    schedule("lockopen", [this](float dt) { lockopen(dt); });
+    if (get_rateus_item == kUnlocked) {
+        qv::logDebug("if(get_rateus_item==2)");
+        openGate();
+    }
+
+    qv::logDebug("Level_13");
+    return true;
+}
+
+// Steps "Level_3" to "Level_5": the level buttons, then the cross-promotion buttons, all hopping.
+void level_screen::addStripButtons() {
+    for (int n = 0; n < kLevelCount; ++n) levelButtons_[n] = addStripSprite(*strip_, kLevels[n]);
+
+    qv::logDebug("Level_4");
+    for (int n = 0; n < kLevelCount; ++n) {
+        const qv::Vec2 at{kLevels[n].x, kButtonY};
+        levelButtons_[n]->setPosition(at);
+        levelButtons_[n]->runAction(hopping(at));
+    }
+    levelButtons_[kGatedLevel - 1]->setOpacity(kGatedOpacity);
+
+    qv::logDebug("Level_5");
+    for (int m = 0; m < kGameCount; ++m) {
+        const qv::Vec2 at{kGames[m].x, kButtonY};
+        gameButtons_[m] = addStripSprite(*strip_, kGames[m]);
+        gameButtons_[m]->setPosition(at);
+        gameButtons_[m]->runAction(hopping(at));
+    }
+}
+
+// Never unschedules itself: it runs for the life of the screen.
+void level_screen::lockopen(float) {
+    qv::logDebug("lockopen_4.1");
+    if (chack_lock && chack_lock->getInt(kKeyChackLockLevel) == kUnlocked) {
+        qv::logDebug("5");
+        get_rateus_item = kUnlocked;
+        openGate();
+    }
+}
+
+void level_screen::openGate() {
+    levelButtons_[kGatedLevel - 1]->setOpacity(kLit);
+    lock_->setPosition(kOutOfView);
+}
+
+void level_screen::choiceBurst() {
+    auto burst = qv::ParticleSystem::create("ToolComParti.plist");
+    burst_ = burst.get();
+    if (!burst) return;   // a missing description gives no burst
+    burst->setPosition(512, 384);
+    addChild(std::move(burst), kOverlayZ);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Touches: arrows or home first, then the strip's buttons in the strip's own space.
+
+bool level_screen::touchBegan(qv::Vec2 p) {
+    tapArrowOrHome(p);
+    const qv::Vec2 onStrip = strip_->toNodeSpace(toWorldSpace(p));
+    if (tapLevel(onStrip)) tapGames(onStrip);
+    return true;
+}
+
+void level_screen::tapArrowOrHome(qv::Vec2 p) {
+    // A dimmed arrow is at the end of its range and takes no taps.
+    if (nextArrow_->opacity() == kLit && hits(nextArrow_, p)) {
+        turnPage(+1);
+    } else if (previousArrow_->opacity() == kLit && hits(previousArrow_, p)) {
+        turnPage(-1);
+    } else if (hits(homeButton_, p)) {
+        qv::audio().playEffect("tap_sound.mp3");
+        qv::director().replaceScene(nav::mainScene(), {qv::TransitionKind::ProgressInOut, kHomeTransition});
+        homeButton_->runAction(press(0.8f, 1.0f));
+    }
+}
+
+void level_screen::turnPage(int step) {
+    qv::Sprite* arrow = step > 0 ? nextArrow_ : previousArrow_;
+    qv::audio().playEffect("tap_sound.mp3");
+    arrow->runAction(press(0.9f, 1.0f));
+    strip_->runAction(qv::act::moveBy(1.0, {-step * kPageWidth, 0}));
+    page_ += step;
+    if (step > 0) {
+        previousArrow_->setOpacity(kLit);
+        if (page_ == kLastPage) nextArrow_->setOpacity(kDimmed);
+    } else {
+        nextArrow_->setOpacity(kLit);
+        if (page_ == 0) previousArrow_->setOpacity(kDimmed);
+    }
+}
+
+bool level_screen::tapLevel(qv::Vec2 onStrip) {
+    for (int n = 1; n <= kLevelCount; ++n) {
+        qv::Sprite* button = levelButtons_[n - 1];
+        if (!hits(button, onStrip)) continue;
+        button->runAction(press(0.8f, 0.9f));
+        qv::audio().playEffect("Particle_sound.mp3");
+        if (n != kGatedLevel) {
+            qv::director().replaceScene(nav::levelScene(n), {qv::TransitionKind::Fade, kFade});
+            choiceBurst();
+            return true;
+        }
+        if (get_rateus_item == kLocked) {
+            if (auto popup = Rate_Us_Popup_screen::create()) addChild(std::move(popup), kOverlayZ);
+            return false;   // no burst, no cross-promotion tests
+        }
+        if (get_rateus_item == kUnlocked) {
+            openGate();
+            lock_->stopAllActions();
+            qv::director().replaceScene(nav::levelScene(n), {qv::TransitionKind::Fade, kFade});
+        }
+        choiceBurst();
+        return true;
+    }
+    return true;
+}
+
+// Each button on its own, in order.
+void level_screen::tapGames(qv::Vec2 onStrip) {
+    for (int m = 0; m < kGameCount; ++m) {
+        if (!hits(gameButtons_[m], onStrip)) continue;
+        qv::audio().playEffect("Particle_sound.mp3");
+        choiceBurst();
+        kGames[m].link();
+    }
+}

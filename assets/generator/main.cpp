@@ -16,7 +16,6 @@
 
 #include "manifest.h"
 #include "painter.h"
-#include "small_files.h"
 
 namespace fs = std::filesystem;
 

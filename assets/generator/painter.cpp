@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -21,19 +20,6 @@ namespace qvassets {
 //----------------------------------------------------------------------------------
 namespace {
 
-uint64_t fnv1a(std::string_view s) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
-    return h;
-}
-
-Rgb fromHsv(float h, float s, float v) {   // h in 0..360
-    const float c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1)), m = v - c;
-    const int sector = static_cast<int>(h / 60.0f) % 6;
-    const float rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
-    return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m};
-}
-
 unsigned char byteOf(float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Signed distance from a rounded rectangle centred at the origin (negative inside).
@@ -43,51 +29,64 @@ float roundedBoxDistance(float x, float y, float halfW, float halfH, float radiu
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-}  // namespace
+constexpr float kLargestPixels = 40;     // text height of one line, pixels
+constexpr float kSmallestPixels = 6;
 
-//----------------------------------------------------------------------------------
-// Module Functions Definition
-//----------------------------------------------------------------------------------
-Rgb colourOf(std::string_view name) {
-    const uint64_t h = fnv1a(name);
-    return fromHsv(static_cast<float>(h % 360), 0.45f + 0.25f * ((h >> 16) % 100) / 100.0f, 0.92f);
+float unitWidth(const stbtt_fontinfo& font, std::string_view text) {   // font units
+    float w = 0;
+    for (unsigned char c : text) {
+        int adv = 0, lsb = 0;
+        stbtt_GetCodepointHMetrics(&font, c, &adv, &lsb);
+        w += static_cast<float>(adv);
+    }
+    return w;
 }
 
-bool NameFont::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !bytes_.empty() && stbtt_InitFont(&info_, bytes_.data(), stbtt_GetFontOffsetForIndex(bytes_.data(), 0));
+// The largest text height at which every line fits the picture with a margin.
+float pixelSizeFor(const stbtt_fontinfo& font, const std::vector<std::string_view>& lines, int width, int height) {
+    float widest = 0;
+    for (std::string_view l : lines) widest = std::max(widest, unitWidth(font, l));
+    const float perPixel = stbtt_ScaleForPixelHeight(&font, 1);   // font units -> pixels at 1 px
+    float pixels = std::min(kLargestPixels, height * 0.8f / (1.2f * lines.size()));
+    if (widest * perPixel * pixels > width * 0.92f) pixels = width * 0.92f / (widest * perPixel);
+    return pixels;
 }
 
-void NameFont::writeCentred(std::vector<unsigned char>& rgba, int width, int height, std::string_view text) const {
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
-    auto advanceAt = [&](float scale) {
-        float w = 0;
-        for (unsigned char c : text) {
-            int adv = 0, lsb = 0;
-            stbtt_GetCodepointHMetrics(&info_, c, &adv, &lsb);
-            w += adv * scale;
+// A long name on a narrow picture reads better over two or three lines, broken after '-', '_'
+// or ' '. Tries every split into one to three lines and keeps the one with the largest text.
+std::vector<std::string_view> bestLayout(const stbtt_fontinfo& font, std::string_view text, int width, int height) {
+    std::vector<size_t> breaks;   // positions just after a separator
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '-' || text[i] == '_' || text[i] == ' ') breaks.push_back(i + 1);
+    std::vector<std::string_view> best = {text};
+    float bestPixels = pixelSizeFor(font, best, width, height);
+    auto consider = [&](std::vector<std::string_view> lines) {
+        const float px = pixelSizeFor(font, lines, width, height);
+        if (px > bestPixels * 1.05f) {   // only when clearly larger: one line reads best
+            bestPixels = px;
+            best = std::move(lines);
         }
-        return w;
     };
-    float pixels = std::min(height * 0.28f, 40.0f);
-    const float fullWidth = advanceAt(stbtt_ScaleForPixelHeight(&info_, pixels));
-    if (fullWidth > width * 0.92f) pixels *= width * 0.92f / fullWidth;
-    if (pixels < 6) return;   // too small to read: the colour alone tells pictures apart
-    const float scale = stbtt_ScaleForPixelHeight(&info_, pixels);
+    for (size_t i = 0; i < breaks.size(); ++i) {
+        consider({text.substr(0, breaks[i]), text.substr(breaks[i])});
+        for (size_t j = i + 1; j < breaks.size(); ++j)
+            consider({text.substr(0, breaks[i]), text.substr(breaks[i], breaks[j] - breaks[i]), text.substr(breaks[j])});
+    }
+    return best;
+}
 
-    float penX = (width - advanceAt(scale)) / 2;
-    const int baseline = static_cast<int>((height - (ascent - descent) * scale) / 2 + ascent * scale);
+void drawLine(const stbtt_fontinfo& font, std::vector<unsigned char>& rgba, int width, int height,
+              std::string_view text, float scale, int baseline) {
+    float penX = (width - unitWidth(font, text) * scale) / 2;
     std::vector<unsigned char> glyph;
     for (unsigned char c : text) {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         const float shift = penX - std::floor(penX);
-        stbtt_GetCodepointBitmapBoxSubpixel(&info_, c, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
+        stbtt_GetCodepointBitmapBoxSubpixel(&font, c, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
         const int gw = x1 - x0, gh = y1 - y0;
         if (gw > 0 && gh > 0) {
             glyph.assign(static_cast<size_t>(gw) * gh, 0);
-            stbtt_MakeCodepointBitmapSubpixel(&info_, glyph.data(), gw, gh, gw, scale, scale, shift, 0, c);
+            stbtt_MakeCodepointBitmapSubpixel(&font, glyph.data(), gw, gh, gw, scale, scale, shift, 0, c);
             for (int gy = 0; gy < gh; ++gy)
                 for (int gx = 0; gx < gw; ++gx) {
                     const int px = static_cast<int>(std::floor(penX)) + x0 + gx, py = baseline + y0 + gy;
@@ -95,13 +94,37 @@ void NameFont::writeCentred(std::vector<unsigned char>& rgba, int width, int hei
                     const float a = glyph[static_cast<size_t>(gy) * gw + gx] / 255.0f;
                     unsigned char* p = &rgba[(static_cast<size_t>(py) * width + px) * 4];
                     for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>(p[k] * (1 - a) + 25 * a);
-                    p[3] = std::max(p[3], byteOf(a));
+                    p[3] = std::max(p[3], byteOf(a));   // text shows on the transparent margin too
                 }
         }
         int adv = 0, lsb = 0;
-        stbtt_GetCodepointHMetrics(&info_, c, &adv, &lsb);
+        stbtt_GetCodepointHMetrics(&font, c, &adv, &lsb);
         penX += adv * scale;
     }
+}
+
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Module Functions Definition
+//----------------------------------------------------------------------------------
+bool NameFont::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !bytes_.empty() && stbtt_InitFont(&info_, bytes_.data(), stbtt_GetFontOffsetForIndex(bytes_.data(), 0));
+}
+
+void NameFont::writeCentred(std::vector<unsigned char>& rgba, int width, int height, std::string_view text) const {
+    const std::vector<std::string_view> lines = bestLayout(info_, text, width, height);
+    const float pixels = pixelSizeFor(info_, lines, width, height);
+    if (pixels < kSmallestPixels) return;   // too small to read: the colour alone tells pictures apart
+    const float scale = stbtt_ScaleForPixelHeight(&info_, pixels);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
+    const float lineHeight = (ascent - descent) * scale;
+    const float top = (height - lineHeight * lines.size()) / 2;
+    for (size_t i = 0; i < lines.size(); ++i)
+        drawLine(info_, rgba, width, height, lines[i], scale, static_cast<int>(top + i * lineHeight + ascent * scale));
 }
 
 bool writePicture(const std::string& path, std::string_view name, int width, int height, const NameFont& font) {

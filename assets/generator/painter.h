@@ -1,6 +1,6 @@
 // Painter: placeholder pictures, a soft shape in a colour derived from the file name, with the
 // file name written across it so a screenshot shows which picture is where.
-// Not for: sounds, particle descriptions or fonts (small_files.h).
+// Not for: sounds, particle descriptions or fonts (placeholder_files.h).
 #pragma once
 
 #include <string>
@@ -9,13 +9,9 @@
 
 #include <stb/stb_truetype.h>
 
+#include "placeholder_files.h"
+
 namespace qvassets {
-
-struct Rgb {
-    float r = 0, g = 0, b = 0;   // 0..1
-};
-
-Rgb colourOf(std::string_view name);   // stable: the same name always gives the same colour
 
 // The font the names are written with; read-only once loaded, shared by the worker threads.
 class NameFont {

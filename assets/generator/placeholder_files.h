@@ -1,22 +1,22 @@
-// Small placeholder files: the bytes of a tone (RIFF/WAVE, 16-bit mono PCM) and of a particle
-// burst (an XML property list with the particle-designer keys).
-
-#include "small_files.h"
+// Placeholder files other than pictures: short tones, particle bursts that remove themselves,
+// and the colour every placeholder of a name shares. A tone is a WAV file even under an .mp3
+// name: players detect the format from the content. Header-only, so tests can check the bytes.
+#pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-
-#include "painter.h"
+#include <string>
+#include <string_view>
 
 namespace qvassets {
 
 //----------------------------------------------------------------------------------
 // Defines and Macros
 //----------------------------------------------------------------------------------
-namespace {
+namespace detail {
 
 constexpr int kSampleRate = 22050;      // Hz
 constexpr double kToneSeconds = 0.15;
@@ -26,55 +26,71 @@ constexpr double kBurstSeconds = 0.4;   // emitting; the system is gone once its
 //----------------------------------------------------------------------------------
 // Module Internal Functions Definition
 //----------------------------------------------------------------------------------
-void putLE(std::string& out, uint32_t v, int bytes) {
+inline void putLE(std::string& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-uint32_t hashOf(std::string_view s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+inline uint64_t fnv1a(std::string_view s) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
     return h;
 }
 
-}  // namespace
+}  // namespace detail
 
 //----------------------------------------------------------------------------------
 // Module Functions Definition
 //----------------------------------------------------------------------------------
-std::string toneWav(std::string_view name) {
+struct Rgb {
+    float r = 0, g = 0, b = 0;   // 0..1
+};
+
+// A stable colour derived from a file name: the same name always gives the same colour.
+inline Rgb colourOf(std::string_view name) {
+    const uint64_t h = detail::fnv1a(name);
+    const float hue = static_cast<float>(h % 360), sat = 0.45f + 0.25f * ((h >> 16) % 100) / 100.0f, val = 0.92f;
+    const float c = val * sat, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = val - c;
+    const int sector = static_cast<int>(hue / 60.0f) % 6;
+    const float rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+    return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m};
+}
+
+// 0.15 s mono tone, its pitch derived from the name.
+inline std::string toneWav(std::string_view name) {
     const double pi = std::acos(-1.0);
-    const double hz = 330.0 + hashOf(name) % 550;
-    const int samples = static_cast<int>(kSampleRate * kToneSeconds);
+    const double hz = 330.0 + static_cast<double>(detail::fnv1a(name) % 550);
+    const int samples = static_cast<int>(detail::kSampleRate * detail::kToneSeconds);
     const uint32_t dataBytes = static_cast<uint32_t>(samples) * 2;
     std::string out = "RIFF";
-    putLE(out, 36 + dataBytes, 4);
+    detail::putLE(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    putLE(out, 16, 4);                 // format chunk size
-    putLE(out, 1, 2);                  // PCM
-    putLE(out, 1, 2);                  // mono
-    putLE(out, kSampleRate, 4);
-    putLE(out, kSampleRate * 2, 4);    // bytes per second
-    putLE(out, 2, 2);                  // block align
-    putLE(out, 16, 2);                 // bits per sample
+    detail::putLE(out, 16, 4);   // format chunk size
+    detail::putLE(out, 1, 2);   // PCM
+    detail::putLE(out, 1, 2);   // mono
+    detail::putLE(out, detail::kSampleRate, 4);
+    detail::putLE(out, detail::kSampleRate * 2, 4);   // bytes per second
+    detail::putLE(out, 2, 2);   // block align
+    detail::putLE(out, 16, 2);   // bits per sample
     out += "data";
-    putLE(out, dataBytes, 4);
+    detail::putLE(out, dataBytes, 4);
     for (int i = 0; i < samples; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        const double fade = std::min({1.0, t / kFadeSeconds, (kToneSeconds - t) / kFadeSeconds});
+        const double t = static_cast<double>(i) / detail::kSampleRate;
+        const double fade = std::min({1.0, t / detail::kFadeSeconds, (detail::kToneSeconds - t) / detail::kFadeSeconds});
         const auto s = static_cast<int16_t>(std::lround(0.3 * 32767 * fade * std::sin(2 * pi * hz * t)));
-        putLE(out, static_cast<uint16_t>(s), 2);
+        detail::putLE(out, static_cast<uint16_t>(s), 2);
     }
     return out;
 }
 
-std::string burstPlist(std::string_view name) {
+// A 0.4 s burst in the name's colour; finite, so the system removes itself when it is over.
+inline std::string burstPlist(std::string_view name) {
     const Rgb c = colourOf(name);
     struct Key {
         const char* key;
         double value;
     };
     const Key keys[] = {
-        {"duration", kBurstSeconds}, {"maxParticles", 40}, {"particleLifespan", 0.5},
+        {"duration", detail::kBurstSeconds}, {"maxParticles", 40}, {"particleLifespan", 0.5},
         {"particleLifespanVariance", 0.2}, {"emitterType", 0}, {"angle", 90}, {"angleVariance", 180},
         {"speed", 160}, {"speedVariance", 60}, {"gravityx", 0}, {"gravityy", -200},
         {"sourcePositionVariancex", 10}, {"sourcePositionVariancey", 10}, {"radialAcceleration", 0},
@@ -96,7 +112,7 @@ std::string burstPlist(std::string_view name) {
     return out;
 }
 
-bool writeFile(const std::string& path, std::string_view bytes) {
+inline bool writeFile(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());

@@ -1,0 +1,14 @@
+// The `dump` event: the game's globals, the audio state and the running scene as a tree of
+// nested objects (positions and boxes in the parent's space).
+#pragma once
+
+#include "engine/trace.h"
+
+namespace qv { class Node; }
+
+namespace simhost {
+
+qv::Json::Object dumpFields();          // globals, audio, tree
+qv::Json dumpNode(const qv::Node& node);  // one node and everything below it
+
+}  // namespace simhost

@@ -1,0 +1,13 @@
+// Screenshots without render/ (no SDL2 on this machine): say so on standard error and go on.
+#include "render/screenshot.h"
+
+#include <cstdio>
+
+namespace render {
+
+bool renderScreenshot(const std::string& file) {
+    std::fprintf(stderr, "quenvale-sim: screenshot %s skipped: built without the renderer\n", file.c_str());
+    return false;
+}
+
+}  // namespace render

@@ -1,0 +1,128 @@
+// The script reader: splits lines into words and checks each command's arguments against the
+// table of commands, so nothing runs unless the whole script is good.
+#include "hosts/sim/script.h"
+
+#include <sstream>
+#include <string_view>
+
+#include "hosts/sim/numbers.h"
+
+namespace simhost {
+
+namespace {
+
+constexpr long long kMaxFrames = 1'000'000'000;   // a generous bound that keeps counts in range
+constexpr double kMaxSeconds = kMaxFrames / 60.0;
+
+enum class Args { None, Seconds, Count, Point, Drag, Key, Number, File };
+
+struct CommandRow {
+    const char* name;
+    Op op;
+    Args args;
+    const char* usage;
+};
+
+constexpr CommandRow kCommands[] = {
+    {"wait", Op::Wait, Args::Seconds, "wait S"},
+    {"frames", Op::Frames, Args::Count, "frames N"},
+    {"down", Op::Down, Args::Point, "down X Y"},
+    {"move", Op::Move, Args::Point, "move X Y"},
+    {"up", Op::Up, Args::Point, "up X Y"},
+    {"cancel", Op::Cancel, Args::None, "cancel"},
+    {"tap", Op::Tap, Args::Point, "tap X Y"},
+    {"drag", Op::Drag, Args::Drag, "drag X1 Y1 X2 Y2 [N]"},
+    {"key", Op::Key, Args::Key, "key back | key N"},
+    {"background", Op::Background, Args::None, "background"},
+    {"foreground", Op::Foreground, Args::None, "foreground"},
+    {"android-scale", Op::AndroidScale, Args::Number, "android-scale F"},
+    {"dump", Op::Dump, Args::None, "dump"},
+    {"screenshot", Op::Screenshot, Args::File, "screenshot FILE"},
+};
+
+std::string_view trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool numbers(const std::vector<std::string>& w, size_t from, size_t n, double* out[]) {
+    for (size_t i = 0; i < n; ++i)
+        if (!parseNumber(w[from + i], *out[i])) return false;
+    return true;
+}
+
+// Fills `c` from the words after the command name; false when they do not fit its arguments.
+bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::string_view rest, Command& c) {
+    const size_t n = w.size() - 1;
+    switch (row.args) {
+    case Args::None:
+        return n == 0;
+    case Args::Seconds:
+        return n == 1 && parseNumber(w[1], c.value) && c.value >= 0 && c.value <= kMaxSeconds;
+    case Args::Count:
+        return n == 1 && parseWhole(w[1], 0, kMaxFrames, c.count);
+    case Args::Point: {
+        double* out[] = {&c.x1, &c.y1};
+        return n == 2 && numbers(w, 1, 2, out);
+    }
+    case Args::Drag: {
+        double* out[] = {&c.x1, &c.y1, &c.x2, &c.y2};
+        if ((n != 4 && n != 5) || !numbers(w, 1, 4, out)) return false;
+        c.count = kDefaultDragMoves;
+        return n == 4 || parseWhole(w[5], 0, kMaxFrames, c.count);
+    }
+    case Args::Key:
+        if (n != 1) return false;
+        if (w[1] == "back") {
+            c.count = kBackKeyCode;
+            return true;
+        }
+        return parseWhole(w[1], 0, INT32_MAX, c.count);
+    case Args::Number:
+        return n == 1 && parseNumber(w[1], c.value);
+    case Args::File:
+        c.file = std::string(trim(rest));   // the rest of the line: a file name may hold blanks
+        return !c.file.empty();
+    }
+    return false;
+}
+
+}  // namespace
+
+ScriptResult parseScript(const std::string& text) {
+    ScriptResult result;
+    std::istringstream in(text);
+    std::string raw;
+    for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
+        const std::string_view line = trim(raw);
+        if (line.empty() || line.front() == '#') continue;
+        const std::vector<std::string> w = words(line);
+        const CommandRow* row = nullptr;
+        for (const CommandRow& r : kCommands)
+            if (w[0] == r.name) row = &r;
+        if (!row) {
+            result.error = "line " + std::to_string(lineNo) + ": unknown command '" + w[0] + "'";
+            return result;
+        }
+        Command c;
+        c.op = row->op;
+        c.line = lineNo;
+        if (!readArgs(*row, w, line.substr(w[0].size()), c)) {
+            result.error = "line " + std::to_string(lineNo) + ": bad arguments in '" + std::string(line) +
+                           "' (expected: " + row->usage + ")";
+            return result;
+        }
+        result.commands.push_back(std::move(c));
+    }
+    return result;
+}
+
+}  // namespace simhost

@@ -1,0 +1,34 @@
+// The simulator's script: one command per line, read and checked as a whole before anything
+// runs. Blank lines and lines starting with '#' are skipped; coordinates are screen points
+// (origin bottom left) and numbers may have decimals.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace simhost {
+
+enum class Op { Wait, Frames, Down, Move, Up, Cancel, Tap, Drag, Key, Background, Foreground, AndroidScale, Dump, Screenshot };
+
+struct Command {
+    Op op = Op::Dump;
+    int line = 0;                 // 1-based line in the script
+    double x1 = 0, y1 = 0;        // down/move/up/tap point; drag start
+    double x2 = 0, y2 = 0;        // drag end
+    double value = 0;             // wait: seconds; android-scale: the answer
+    long long count = 0;          // frames: N; drag: moves (default 20); key: code
+    std::string file;             // screenshot
+};
+
+constexpr long long kDefaultDragMoves = 20;
+constexpr int kBackKeyCode = 6;
+
+struct ScriptResult {
+    std::vector<Command> commands;
+    std::string error;            // "line N: why" when the script is bad
+    bool ok() const { return error.empty(); }
+};
+
+ScriptResult parseScript(const std::string& text);
+
+}  // namespace simhost

@@ -1,0 +1,173 @@
+// The director: the frame clock, scene changes at the end of the frame, transitions and input,
+// and the shared "due" rule of timers and transitions.
+#include "engine_fixture.h"
+
+using namespace qv;
+using enginetest::EngineTest;
+
+namespace {
+
+using Director_ = EngineTest;
+
+// A scene holding one game layer of the given class; `destroyed` is set when it goes.
+std::unique_ptr<Scene> sceneOf(const std::string& cls, bool* destroyed = nullptr) {
+    struct Flagged : Layer {
+        bool* flag = nullptr;
+        ~Flagged() override {
+            if (flag) *flag = true;
+        }
+    };
+    auto scene = std::make_unique<Scene>();
+    auto layer = std::make_unique<Flagged>();
+    layer->setClassName(cls);
+    layer->flag = destroyed;
+    scene->addChild(std::move(layer));
+    return scene;
+}
+
+TEST_F(Director_, TheFirstSceneRunsAtOnceAndTimeCountsWholeFrames) {
+    director().runWithScene(sceneOf("Loading_Screen"));
+    EXPECT_TRUE(director().runningScene()->isRunning());
+    EXPECT_EQ(director().frameCount(), 0);
+    const auto scenes = sink.all("scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0].fields, (nlohmann::json{{"class", "Loading_Screen"}, {"transition", "none"}, {"duration", 0}}));
+    runFrames(90);
+    EXPECT_EQ(director().frameCount(), 90);
+    EXPECT_NEAR(director().time(), 1.5, 1e-9);
+}
+
+TEST_F(Director_, AReplaceTakesEffectAtTheEndOfItsFrame) {
+    bool oldGone = false;
+    director().runWithScene(sceneOf("Old", &oldGone));
+    Scene* old = director().runningScene();
+    Node* oldLayer = old->children().front().get();
+    int oldTicks = 0;
+    bool stillOldAfterRequest = false;
+    oldLayer->schedule("tick", [&](float) { ++oldTicks; });
+    oldLayer->scheduleOnce("go", [&](float) {
+        director().replaceScene(std::make_unique<Scene>());
+        stillOldAfterRequest = director().runningScene() == old;
+    }, 0.5);
+    runFrames(30);
+    EXPECT_TRUE(stillOldAfterRequest);
+    EXPECT_NE(director().runningScene(), old);
+    EXPECT_TRUE(oldGone);
+    EXPECT_EQ(oldTicks, 30);   // the old scene's timers still ran in the frame of the request
+    const auto scenes = sink.all("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1].frame, 30);
+    EXPECT_TRUE(scenes[1].fields["class"].is_null());
+}
+
+TEST_F(Director_, ATransitionSwitchesInputOffAndBackOn) {
+    bool oldGone = false;
+    director().runWithScene(sceneOf("Old", &oldGone));
+    director().replaceScene(sceneOf("New"), {TransitionKind::Fade, 1.0});
+    runFrames(1);   // frame 1: the transition starts at its end
+    Scene* fresh = director().runningScene();
+    ASSERT_NE(director().transition(), nullptr);
+    EXPECT_FALSE(dispatcher().isEnabled());
+    EXPECT_TRUE(fresh->isRunning());
+    EXPECT_FALSE(director().transition()->from->isRunning());
+    EXPECT_FALSE(oldGone);   // kept for drawing
+    EXPECT_EQ(sink.all("scene")[1].fields,
+              (nlohmann::json{{"class", "New"}, {"transition", "fade"}, {"duration", 1.0}}));
+    runFrames(59);
+    EXPECT_NEAR(director().transition()->progress(), 59.0 / 60, 1e-6);
+    EXPECT_FALSE(dispatcher().isEnabled());
+    runFrames(1);   // frame 61
+    EXPECT_EQ(director().transition(), nullptr);
+    EXPECT_TRUE(dispatcher().isEnabled());
+    EXPECT_TRUE(oldGone);
+    const auto switches = sink.all("dispatch");
+    ASSERT_EQ(switches.size(), 2u);
+    EXPECT_EQ(switches[0].frame, 1);
+    EXPECT_EQ(switches[1].frame, 61);
+}
+
+TEST_F(Director_, AOneSecondTimerAndAOneSecondTransitionStartedTogetherFallDueInTheSameFrame) {
+    director().runWithScene(sceneOf("Old"));
+    long long timerFrame = 0, transitionEndFrame = 0;
+    bool inputOnWhenTimerFired = false;
+    Node* oldLayer = director().runningScene()->children().front().get();
+    oldLayer->scheduleOnce("go", [&](float) {
+        auto next = sceneOf("New");
+        // Scheduled during the new screen's build, before it runs.
+        next->children().front()->scheduleOnce("later", [&](float) {
+            timerFrame = frame();
+            inputOnWhenTimerFired = dispatcher().isEnabled();
+        }, 1.0);
+        director().replaceScene(std::move(next), {TransitionKind::RadialCW, 1.0});
+    }, 0);
+    while (frame() < 100) {
+        const bool wasRunning = director().transition() != nullptr;
+        runFrames(1);
+        if (wasRunning && !director().transition()) transitionEndFrame = frame();
+    }
+    EXPECT_EQ(transitionEndFrame, 61);
+    EXPECT_EQ(timerFrame, 61);
+    EXPECT_TRUE(inputOnWhenTimerFired);   // the transition ends before the frame's timers fire
+}
+
+TEST_F(Director_, AReplaceDuringATransitionFinishesTheRunningOneFirst) {
+    bool firstGone = false, secondGone = false;
+    director().runWithScene(sceneOf("First", &firstGone));
+    director().replaceScene(sceneOf("Second", &secondGone), {TransitionKind::ProgressInOut, 1.0});
+    runFrames(10);
+    director().replaceScene(sceneOf("Third"), {TransitionKind::Fade, 1.0});
+    runFrames(1);
+    EXPECT_TRUE(firstGone);
+    EXPECT_FALSE(secondGone);
+    ASSERT_NE(director().transition(), nullptr);
+    EXPECT_EQ(director().transition()->from->gameClass(), "Second");
+    EXPECT_EQ(director().runningScene()->gameClass(), "Third");
+    EXPECT_FALSE(dispatcher().isEnabled());
+    runFrames(60);
+    EXPECT_TRUE(secondGone);
+    EXPECT_TRUE(dispatcher().isEnabled());
+}
+
+TEST_F(Director_, ViewPointsMapToDesignPointsUnderExactFit) {
+    struct Case { Size frame; bool design; Vec2 view, want; };
+    const Case cases[] = {
+        {{1024, 768}, false, {0, 0}, {0, 768}},
+        {{1024, 768}, true, {512, 601.2f}, {512, 166.8f}},
+        {{2048, 768}, true, {2048, 768}, {1024, 0}},
+        {{800, 480}, true, {400, 120}, {512, 576}},
+    };
+    for (const Case& c : cases) {
+        resetEngine();
+        director().setFrameSize(c.frame);
+        if (c.design) director().setDesignResolution({1024, 768}, ResolutionPolicy::ExactFit);
+        EXPECT_EQ(director().windowSize(), (Size{1024, 768}));
+        const Vec2 d = director().viewToDesign(c.view);
+        EXPECT_NEAR(d.x, c.want.x, 1e-3);
+        EXPECT_NEAR(d.y, c.want.y, 1e-3);
+        const Vec2 back = director().designToView(d);
+        EXPECT_NEAR(back.x, c.view.x, 1e-3);
+        EXPECT_NEAR(back.y, c.view.y, 1e-3);
+    }
+    resetEngine();
+    director().setFrameSize({800, 600});
+    EXPECT_EQ(director().windowSize(), (Size{800, 600}));
+}
+
+TEST_F(Director_, ResetDestroysScenesAndRestoresTheDefaults) {
+    bool gone = false;
+    director().runWithScene(sceneOf("Any", &gone));
+    director().setFrameInterval(1.0 / 30);
+    director().setDesignResolution({10, 10}, ResolutionPolicy::ExactFit);
+    qv::random().next();
+    runFrames(3);
+    resetEngine();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(director().runningScene(), nullptr);
+    EXPECT_EQ(director().frameCount(), 0);
+    EXPECT_DOUBLE_EQ(director().frameInterval(), 1.0 / 60);
+    EXPECT_EQ(director().windowSize(), (Size{1024, 768}));
+    Random fresh;
+    EXPECT_EQ(qv::random().next(), fresh.next());
+}
+
+}  // namespace
