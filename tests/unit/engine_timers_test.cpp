@@ -2,19 +2,11 @@
 #include "engine_fixture.h"
 
 using namespace qv;
-using enginetest::EngineTest;
 
 namespace {
 
-class Timers : public EngineTest {
+class Timers : public enginetest::NodeInSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene_ = startScene();
-        node_ = scene_->addChild(std::make_unique<Node>());
-    }
-    Scene* scene_ = nullptr;
-    Node* node_ = nullptr;
     std::vector<long long> fired_;   // frames in which a timer fired
     TimerFn record() {
         return [this](float) { fired_.push_back(frame()); };
