@@ -50,6 +50,13 @@ inline std::vector<sim::Event> scenesOf(const sim::Run& run, const char* cls) {
     return out;
 }
 
+inline std::vector<sim::Event> inputsOf(const sim::Run& run, const char* kind) {
+    std::vector<sim::Event> out;
+    for (const sim::Event& e : run.all("input"))
+        if (e["kind"] == kind) out.push_back(e);
+    return out;
+}
+
 inline int soundsOf(const std::vector<sim::Event>& sounds, const char* file) {
     int n = 0;
     for (const sim::Event& e : sounds) n += e["file"] == file;

@@ -99,12 +99,7 @@ TEST(Mainscreen, PlayOpensTheLevelSelectOnlyOnceItHasPoppedIn) {
     const sim::Run run = sim::run("wait 11\ntap 625 265\nwait 1.6\ntap 625 265\nframes 2\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
-    const auto downs = [&] {
-        std::vector<sim::Event> out;
-        for (const sim::Event& e : run.all("input"))
-            if (e["kind"] == "down") out.push_back(e);
-        return out;
-    }();
+    const auto downs = inputsOf(run, "down");
     ASSERT_EQ(downs.size(), 2u);
     const auto levelSelect = scenesOf(run, "level_screen");
     ASSERT_EQ(levelSelect.size(), 1u) << "the early tap hit nothing";
@@ -127,12 +122,7 @@ TEST(Mainscreen, VideoButtonHoldsAllInputBackForEightTenthsOfASecond) {
     EXPECT_EQ(switches[1]["on"], true);
     EXPECT_EQ(frameOf(switches[1]) - frameOf(switches[0]), 48) << "0.8 s";
 
-    const auto keys = [&] {
-        std::vector<sim::Event> out;
-        for (const sim::Event& e : run.all("input"))
-            if (e["kind"] == "key") out.push_back(e);
-        return out;
-    }();
+    const auto keys = inputsOf(run, "key");
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0]["delivered"], false);
     EXPECT_EQ(keys[1]["delivered"], true);
