@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenarios/hotel_support.h"
 #include "tests/scenarios/level_path.h"
 #include "tests/scenarios/sim_harness.h"
 
 namespace {
+
+using hotel::menuButtonY;
 
 constexpr int kFps = 60;
 
@@ -59,17 +62,6 @@ long firstLineFrame(const sim::Run& run) {
     for (const auto& e : run.all("sound"))
         if (e["file"] == kClips[0].file) return e["f"].get<long>();
     return -1;
-}
-
-// The panel's row: the menu button's menu stands 120 below the gear once folded out downwards.
-double menuButtonY(const sim::Event& tree) {
-    const auto* menu = sim::findNode(tree, [](const sim::Event& n) {
-        if (n.value("type", "") != "menu") return false;
-        for (const auto& c : n["children"])
-            if (c.value("file", "") == "Setting_Menu.png") return true;
-        return false;
-    });
-    return menu ? (*menu)["y"].get<double>() : -1;
 }
 
 // Frames, from `t0`, of the sound effects of one file started from `t0` on.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/scenarios/hotel_support.h"
 #include "tests/scenarios/level_path.h"
 #include "tests/scenarios/sim_harness.h"
 
@@ -23,11 +24,7 @@ std::string partPicture(const sim::Event& tree, const std::string& stem) {
     return n ? (*n)["file"].get<std::string>() : "";
 }
 
-long sceneFrame(const sim::Run& run) {
-    for (const auto& e : run.all("scene"))
-        if (e["class"] == "RoomDecoration") return e["f"].get<long>();
-    return -1;
-}
+long sceneFrame(const sim::Run& run) { return hotel::sceneFrame(run, "RoomDecoration"); }
 
 std::vector<sim::Event> bridgeCalls(const sim::Run& run, const std::string& method) {
     std::vector<sim::Event> calls;
