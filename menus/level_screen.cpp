@@ -92,7 +92,8 @@ bool level_screen::buildScreen() {
     previousArrow_->setPosition(150, 90);
     previousArrow_->setOpacity(kDimmed);
 
-    // Opening slide: a jump to page 4 (level 5 and its lock), a rest, a glide to page level_no.
+    // Opening slide: a jump to page 4 (level 5 and its lock), a rest, a glide to x = level_no * 1024
+    // (page 0, since nothing writes level_no).
     qv::logDebug("Level_8");
     strip_->runAction(qv::act::moveBy(0.1, {-4 * kPageWidth, 0}));
     strip_->runAction(qv::act::sequence(qv::act::delay(1.0), qv::act::moveTo(1.5, {level_no * kPageWidth, 0}),
