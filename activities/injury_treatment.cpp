@@ -70,7 +70,9 @@ void Injury_view::beganOnTool(qv::Vec2 p) {
         after(2, "hint_view", &Injury_view::hint_view);
     } else if (hits(row(medicine(3)), p)) {
         take(kMedicine3);
-    } else if (armedHit(kTool)) {
+    } else if (armedHit(kTool) && row(kTool)->isVisible()) {
+        // While hidden, the tool has become the tool with item, which stands where the tool was
+        // dropped: the touch must take the one that shows.
         take(row(kTool)->tag() == kSecondPhase ? kToolSecond : kToolFirst);
     } else if (armedHit(kToolWithItem)) {
         take(row(kToolWithItem)->tag() == kSecondPhase ? kToolWithItemSecond : kToolWithItemFirst);

@@ -117,17 +117,31 @@ void SceneRenderer::drawContent(const qv::Node& node, const qv::Affine& toScreen
 }
 
 // The node-space rectangle (0,0)-(w,h) under `toScreen`; texture v runs downwards.
+// Important: SDL's software renderer crashes on a textured triangle covering much of the target
+// (seen with a 1024 x 768 picture drawn 1:1 on a 1024 x 768 canvas), so a large quad is drawn
+// as a grid of smaller ones, each under kMaxTilePixels on screen.
 void SceneRenderer::drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
                              float u1, float v1) {
-    const qv::Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    const float uv[4][2] = {{0, v1}, {u1, v1}, {u1, 0}, {0, 0}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const qv::Vec2 p = toScreen.apply(corners[i]);
-        v[i] = SDL_Vertex{{p.x, p.y}, color, {uv[i][0], uv[i][1]}};
-    }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
+    constexpr float kMaxTilePixels = 1 << 17;
+    const float screenArea = std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) * w * h;
+    const int n = std::clamp(static_cast<int>(std::ceil(std::sqrt(screenArea / kMaxTilePixels))), 1, 64);
+    std::vector<SDL_Vertex> v;
+    v.reserve((n + 1) * (n + 1));
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const float fx = static_cast<float>(i) / n, fy = static_cast<float>(j) / n;
+            const qv::Vec2 p = toScreen.apply({w * fx, h * fy});
+            v.push_back(SDL_Vertex{{p.x, p.y}, color, {u1 * fx, v1 * (1 - fy)}});
+        }
+    std::vector<int> indices;
+    indices.reserve(6 * n * n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
+            indices.insert(indices.end(), {a, b, c, a, c, d});
+        }
+    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void SceneRenderer::drawParticles(const qv::ParticleSystem& ps, const qv::Affine& toScreen, float alpha) {

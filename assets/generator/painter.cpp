@@ -132,7 +132,8 @@ bool writePicture(const std::string& path, std::string_view name, int width, int
     const bool jpeg = name.ends_with(".jpg") || name.ends_with(".jpeg") || name.ends_with(".JPG") || name.ends_with(".JPEG");
     const float halfW = width / 2.0f, halfH = height / 2.0f;
     const float side = static_cast<float>(std::min(width, height));
-    const float radius = side * 0.22f, soft = std::max(1.0f, side * 0.06f);
+    // Corners and edge stay small on large pictures, so a background fills the screen.
+    const float radius = std::min(side * 0.22f, 28.0f), soft = std::clamp(side * 0.06f, 1.0f, 8.0f);
 
     std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y) {

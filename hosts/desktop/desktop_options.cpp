@@ -17,7 +17,10 @@ const char* kUsage =
     "  --verbose             debug log lines to standard error\n"
     "  --frames N            quit after N frames\n"
     "  --screenshot FILE     write a PNG of the last frame when quitting\n"
-    "  --software            use SDL's software renderer\n";
+    "  --software            use SDL's software renderer\n"
+    "  --unpaced             run frames as fast as possible (tests)\n"
+    "  --click F X Y         click window pixel (X, Y) before frame F (tests; may repeat)\n"
+    "  --window-shot FILE    write a PNG of what the window shows when quitting\n";
 
 bool parseNumber(const char* text, double& out) {
     char* end = nullptr;
@@ -36,9 +39,20 @@ std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv) {
         bool ok = true;
         if (arg == "--verbose") o.verbose = true;
         else if (arg == "--software") o.software = true;
-        else if (arg == "--assets" || arg == "--store" || arg == "--screenshot" || arg == "--android-missing") {
+        else if (arg == "--unpaced") o.unpaced = true;
+        else if (arg == "--click") {
+            double f = 0, x = 0, y = 0;
+            const char* a = value();
+            const char* b = value();
+            const char* c = value();
+            ok = a && b && c && parseNumber(a, f) && parseNumber(b, x) && parseNumber(c, y);
+            if (ok) o.clicks.push_back({static_cast<long long>(f), static_cast<int>(x), static_cast<int>(y)});
+        }
+        else if (arg == "--assets" || arg == "--store" || arg == "--screenshot" || arg == "--android-missing" ||
+                 arg == "--window-shot") {
             const char* v = value();
             ok = v != nullptr;
+            if (ok && arg == "--window-shot") o.windowShot = v;
             if (ok && arg == "--assets") o.assets = v;
             if (ok && arg == "--store") o.store = v;
             if (ok && arg == "--screenshot") o.screenshot = v;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 struct DesktopOptions {
     std::string assets;                 // asset folder ("" : the pack built with the project)
@@ -15,6 +16,13 @@ struct DesktopOptions {
     long long frames = -1;              // quit after this many frames (-1: run until closed)
     std::string screenshot;             // PNG of the last frame, written when quitting
     bool software = false;              // SDL's software renderer
+    bool unpaced = false;               // frames as fast as they run (tests), not at the frame rate
+    struct Click {
+        long long frame = 0;            // pressed before this frame, released before the next
+        int x = 0, y = 0;               // window pixels, origin top left
+    };
+    std::vector<Click> clicks;          // mouse clicks pushed through SDL's own event queue
+    std::string windowShot;             // PNG of the window's last frame, read back from the renderer
 };
 
 // Parses argv; on a bad option prints why and the usage on stderr and returns nothing.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,30 @@ void drawBannerStrip(SDL_Renderer* r) {
     SDL_Rect inner{w / 4, h - strip + strip / 4, w / 2, strip / 2};
     SDL_SetRenderDrawColor(r, 230, 230, 240, 255);
     SDL_RenderDrawRect(r, &inner);
+}
+
+// Test clicks go through SDL's own queue, so they take the same path as a real mouse.
+void pushClicks(const DesktopOptions& o, long long frame) {
+    for (const DesktopOptions::Click& c : o.clicks) {
+        if (c.frame != frame && c.frame + 1 != frame) continue;
+        SDL_Event e{};
+        e.type = c.frame == frame ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = c.x;
+        e.button.y = c.y;
+        SDL_PushEvent(&e);
+    }
+}
+
+bool saveWindow(SDL_Renderer* r, const std::string& file) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = s && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+                    IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "quenvale: cannot write %s: %s\n", file.c_str(), SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
 }
 
 void handleEvent(const SDL_Event& e, bool& mouseDown, bool& quit) {
@@ -125,21 +150,28 @@ int main(int argc, char** argv) {
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;   // seconds of game time not yet run
     while (!quit && !qv::director().hasEnded()) {
-        for (SDL_Event e; SDL_PollEvent(&e);) handleEvent(e, mouseDown, quit);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        owed += double(now - last) / SDL_GetPerformanceFrequency();
-        last = now;
         const double interval = qv::director().frameInterval();
-        for (int n = 0; owed >= interval && n < kMaxCatchUpFrames; ++n) {
-            owed -= interval;
+        int due = 1;   // unpaced: one frame a pass
+        if (!options->unpaced) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            owed += double(now - last) / SDL_GetPerformanceFrequency();
+            last = now;
+            due = std::min(kMaxCatchUpFrames, static_cast<int>(owed / interval));
+            owed = std::min(owed - due * interval, interval * kMaxCatchUpFrames);
+        }
+        for (int n = 0; n < due && !quit; ++n) {
+            pushClicks(*options, framesRun);
+            for (SDL_Event e; SDL_PollEvent(&e);) handleEvent(e, mouseDown, quit);
             qv::director().runFrame();
             if (options->frames >= 0 && ++framesRun >= options->frames) quit = true;
         }
-        if (owed > interval * kMaxCatchUpFrames) owed = 0;
+        if (due == 0)
+            for (SDL_Event e; SDL_PollEvent(&e);) handleEvent(e, mouseDown, quit);
         scene.drawFrame();
         drawBannerStrip(renderer);
+        if (quit && !options->windowShot.empty()) saveWindow(renderer, options->windowShot);
         SDL_RenderPresent(renderer);
-        SDL_Delay(1);
+        if (!options->unpaced) SDL_Delay(1);
     }
 
     // De-initialisation

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "level_path.h"
 #include "sim_harness.h"
 
 namespace {
@@ -48,8 +49,9 @@ TEST(Bridge, MissingScaleLevelKeepsTheHandshakePollingUnscaled) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.logs("continues call= 1.000000").size(), bridgeCalls(run, "getScaleLevel").size());
     EXPECT_TRUE(run.logs("not zero call= 1.000000").empty());
-    ASSERT_EQ(run.dumps().size(), 1u);
-    const sim::Event& dump = run.dumps()[0];
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const sim::Event& dump = dumps[0];
     EXPECT_EQ(dump["globals"]["scale_view"], 1.0);
     const sim::Event* layer = sim::findByClass(dump["tree"], "Loading_Screen");
     ASSERT_TRUE(layer);
@@ -64,7 +66,9 @@ TEST(Bridge, AnswerOneKeepsPollingOncePerFrame) {
     for (size_t i = 0; i < calls.size(); ++i) {
         EXPECT_EQ(calls[i]["found"], true);
         EXPECT_EQ(calls[i]["result"], 1.0);
-        if (i > 0) EXPECT_EQ(frameOf(calls[i]), frameOf(calls[i - 1]) + 1) << "one call a frame, no gaps";
+        if (i > 0) {
+            EXPECT_EQ(frameOf(calls[i]), frameOf(calls[i - 1]) + 1) << "one call a frame, no gaps";
+        }
     }
     EXPECT_EQ(run.logs("Get Scale Height 1.000000").size(), calls.size());
     EXPECT_EQ(run.logs("continues call= 1.000000").size(), calls.size());
@@ -88,8 +92,9 @@ TEST(Bridge, AnswerNinetyTenthsEndsPollingAndScalesTheLayerAboutItsTop) {
     EXPECT_EQ(frameOf(stopped[0]), frameOf(answered[0]) + 1);
     EXPECT_EQ(frameOf(scaled[0]), frameOf(stopped[0]) + 1);
 
-    ASSERT_EQ(run.dumps().size(), 1u);
-    const sim::Event& dump = run.dumps()[0];
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const sim::Event& dump = dumps[0];
     EXPECT_NEAR(dump["globals"]["scale_view"].get<double>(), 0.9, 1e-6);
     const sim::Event* layer = sim::findByClass(dump["tree"], "Loading_Screen");
     ASSERT_TRUE(layer);
@@ -98,3 +103,40 @@ TEST(Bridge, AnswerNinetyTenthsEndsPollingAndScalesTheLayerAboutItsTop) {
 }
 
 }  // namespace
+
+TEST(Bridge, ScreensAfterTheAnswerScaleWithoutAskingAndTakeTouchesInDesignSpace) {
+    // Answer 0.9 from the start: the loading screen asks once; the main screen (from 10 s) does not.
+    const sim::Run run = sim::run("wait 13\ndump\ntap 512 166.8\nframes 2\n", {"--android-scale", "0.9"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(bridgeCalls(run, "getScaleLevel").size(), 1u);
+    const auto stopped = run.logs("not zero call= 0.900000");
+    const auto scaled = run.logs("Orvel_VIEW_SCALE= 0.900000");
+    ASSERT_EQ(stopped.size(), 2u) << "once per screen";
+    ASSERT_EQ(scaled.size(), 1u);
+    EXPECT_EQ(frameOf(scaled[0]), frameOf(stopped[1]) + 1);
+
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const sim::Event* layer = sim::findByClass(dumps[0]["tree"], "Mainscreen");
+    ASSERT_TRUE(layer);
+    EXPECT_NEAR((*layer)["sx"].get<double>(), 1.0, 1e-6);
+    EXPECT_NEAR((*layer)["sy"].get<double>(), 0.9, 1e-6);
+    // Design (512, 100) is drawn at screen (512, 166.8) on the scaled layer; a touch there is
+    // converted back to it.
+    EXPECT_EQ(run.logs("visibleSize.width/1024*512,visibleSize.height/768*100").size(), 1u);
+}
+
+TEST(Bridge, AnActivityTakesTouchesInDesignSpaceBeforeAndAfterItsScale) {
+    // In the first activity, unscaled: a touch at the centre; then the answer 0.9 arrives, the
+    // layer scales about its top edge, and design (512, 100) is drawn at screen (512, 166.8).
+    const sim::Run run = sim::run(sim::scriptToLevel(1) +
+                                  "tap 512 384\nframes 2\nandroid-scale 0.9\nwait 2\ndump\ntap 512 166.8\nframes 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const sim::Event* layer = sim::findByClass(dumps[0]["tree"], "Checking_view");
+    ASSERT_TRUE(layer) << "the first activity is running";
+    EXPECT_NEAR((*layer)["sy"].get<double>(), 0.9, 1e-6);
+    EXPECT_EQ(run.logs("512,384").size(), 1u);
+    EXPECT_EQ(run.logs("512,100").size(), 1u);
+}

@@ -92,26 +92,38 @@ TEST(CampingDinner, PlaythroughFollowingTheHintsEndsWithThePanelOpenAndSilence) 
 }
 
 TEST(CampingDinner, ARoastedPotatoCannotGoBackIntoTheFire) {
-    // roast the first potato, take the stick anew (roasted) and drag it through the fire again
+    // roast the first potato, take the stick anew (roasted) and drag its tip through the fire again
     const std::string script = sim::scriptToLevel(8) + kLayWood + kLightFire +
                                "drag 798 178 895 118\nwait 0.3\ndrag 895 118 539 234\nwait 3.2\n"
-                               "drag 617 262 560 240\nwait 1\ndump\n";
+                               "# the stick again, through the fire\n"
+                               "drag 617 262 560 240\nwait 3\ndump\n";
     const sim::Run run = sim::run(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const auto& tree = run.dumps().back()["tree"];
-    const auto* stick = sim::findNode(tree, [](const sim::Event& n) {
+    const auto dumps = run.dumps();
+    ASSERT_FALSE(dumps.empty());
+    const auto* stick = sim::findNode(dumps.back()["tree"], [](const sim::Event& n) {
         return n.value("file", "").rfind("potapo_anim_", 0) == 0;
     });
     ASSERT_NE(stick, nullptr) << "the potato roasted once";
-    EXPECT_EQ((*stick)["tag"], 10) << "still roasted, not roasting again";
+    EXPECT_EQ((*stick)["tag"], 10) << "still roasted";
     EXPECT_EQ((*stick)["actions"], 0) << "no second roasting animation";
+    int roastings = 0;   // each roasting switches input off
+    const auto sounds = run.all("sound");
+    long lastTap = 0;
+    for (const auto& e : sounds)
+        if (e["file"] == "tap_sound.mp3") lastTap = e["f"].get<long>();
+    for (const auto& e : run.all("dispatch"))
+        if (e["on"] == false && e["f"].get<long>() > lastTap) ++roastings;
+    EXPECT_EQ(roastings, 0) << "touching the fire with a roasted potato starts nothing";
 }
 
 TEST(CampingDinner, WoodDroppedOffTheFirePlaceStaysWhereReleased) {
     const std::string script = sim::scriptToLevel(8) + "tap 69 710\nwait 0.2\ndrag 926 103 700 400\nwait 0.5\ndump\n";
     const sim::Run run = sim::run(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const auto& tree = run.dumps().back()["tree"];
+    const auto dumps = run.dumps();
+    ASSERT_FALSE(dumps.empty());
+    const auto& tree = dumps.back()["tree"];
     const auto* stick6 = sim::findByFile(tree, "Camping-Dinner_Used_WoodStick6.png");
     ASSERT_NE(stick6, nullptr);
     EXPECT_FLOAT_EQ((*stick6)["x"].get<float>(), 700);

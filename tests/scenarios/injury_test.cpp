@@ -109,7 +109,9 @@ TEST(FirstAid, NoTouchReachesTheSceneWhileTheTaskListIsShown) {
 TEST(FirstAid, AMissedDropReturnsTheItemToItsRestPlace) {
     const sim::Run run = sim::run(treatment(1) + "drag 735 173 300 600\nwait 0.2\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const auto* medicine3 = byFile(run.dumps().back()["tree"], "Injury_view_Medicine-3.png");
+    const auto dumps = run.dumps();
+    ASSERT_FALSE(dumps.empty());
+    const auto* medicine3 = byFile(dumps.back()["tree"], "Injury_view_Medicine-3.png");
     ASSERT_NE(medicine3, nullptr);
     EXPECT_FLOAT_EQ((*medicine3)["x"].get<float>(), 698);
     EXPECT_FLOAT_EQ((*medicine3)["y"].get<float>(), 214);
@@ -119,7 +121,9 @@ TEST(FirstAid, AToolOutOfTurnDoesNotReact) {
     // the tool is armed only after the medicine's task: dragging it first changes nothing
     const sim::Run run = sim::run(treatment(0) + "drag 779 60 596 255\nwait 0.5\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const auto* tool = byFile(run.dumps().back()["tree"], "Injury_view_injury-Tool1.png");
+    const auto dumps = run.dumps();
+    ASSERT_FALSE(dumps.empty());
+    const auto* tool = byFile(dumps.back()["tree"], "Injury_view_injury-Tool1.png");
     ASSERT_NE(tool, nullptr);
     EXPECT_FLOAT_EQ((*tool)["x"].get<float>(), 760);
     EXPECT_FLOAT_EQ((*tool)["y"].get<float>(), 75);

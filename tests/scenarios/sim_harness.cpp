@@ -132,15 +132,20 @@ bool hasString(const Event& node, const char* key, const std::string& value) {
 
 }  // namespace
 
-std::vector<Event> Run::all(const std::string& ev) const {
-    return filtered(events, [&](const Event& e) { return hasString(e, "ev", ev); });
+const std::vector<Event>& Run::all(const std::string& ev) const {
+    const auto [it, added] = selections_.try_emplace("ev:" + ev);
+    if (added) it->second = filtered(events, [&](const Event& e) { return hasString(e, "ev", ev); });
+    return it->second;
 }
 
-std::vector<Event> Run::logs(const std::string& text) const {
-    return filtered(events, [&](const Event& e) { return hasString(e, "ev", "log") && hasString(e, "text", text); });
+const std::vector<Event>& Run::logs(const std::string& text) const {
+    const auto [it, added] = selections_.try_emplace("log:" + text);
+    if (added)
+        it->second = filtered(events, [&](const Event& e) { return hasString(e, "ev", "log") && hasString(e, "text", text); });
+    return it->second;
 }
 
-std::vector<Event> Run::dumps() const { return all("dump"); }
+const std::vector<Event>& Run::dumps() const { return all("dump"); }
 
 Run run(const std::string& script, const std::vector<std::string>& args) {
     TempDir dir;

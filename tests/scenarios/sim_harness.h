@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,13 @@ struct Run {
     std::vector<Event> events;         // the trace, in order
     bool traceWritten = false;         // the trace file exists after the run
 
-    std::vector<Event> all(const std::string& ev) const;       // events of one kind
-    std::vector<Event> logs(const std::string& text) const;    // `log` events with exactly this text
-    std::vector<Event> dumps() const;                          // `dump` events
+    // Selections are kept with the run, so `run.dumps()[0]` stays valid as long as `run` does.
+    const std::vector<Event>& all(const std::string& ev) const;     // events of one kind
+    const std::vector<Event>& logs(const std::string& text) const;  // `log` events with exactly this text
+    const std::vector<Event>& dumps() const;                        // `dump` events
+
+private:
+    mutable std::map<std::string, std::vector<Event>> selections_;   // by "ev:<kind>" / "log:<text>"
 };
 
 // The simulator runs with `--trace` to a fresh file, then `args`, then the script file.

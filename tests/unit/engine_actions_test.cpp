@@ -5,20 +5,10 @@
 #include "engine_fixture.h"
 
 using namespace qv;
-using enginetest::EngineTest;
 
 namespace {
 
-class Actions : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene_ = startScene();
-        node_ = scene_->addChild(std::make_unique<Node>());
-    }
-    Scene* scene_ = nullptr;
-    Node* node_ = nullptr;
-};
+using Actions = enginetest::NodeInSceneTest;
 
 TEST_F(Actions, MoveToEndsExactlyOnItsTargetAfterItsDurationAndNotBefore) {
     struct Case { double duration; int frames; };

@@ -1,5 +1,7 @@
 // The director: the frame clock, scene changes at the end of the frame, transitions and input,
 // and the shared "due" rule of timers and transitions.
+#include <cmath>
+
 #include "engine_fixture.h"
 
 using namespace qv;
@@ -86,28 +88,34 @@ TEST_F(Director_, ATransitionSwitchesInputOffAndBackOn) {
     EXPECT_EQ(switches[1].frame, 61);
 }
 
-TEST_F(Director_, AOneSecondTimerAndAOneSecondTransitionStartedTogetherFallDueInTheSameFrame) {
-    director().runWithScene(sceneOf("Old"));
-    long long timerFrame = 0, transitionEndFrame = 0;
-    bool inputOnWhenTimerFired = false;
-    Node* oldLayer = director().runningScene()->children().front().get();
-    oldLayer->scheduleOnce("go", [&](float) {
-        auto next = sceneOf("New");
-        // Scheduled during the new screen's build, before it runs.
-        next->children().front()->scheduleOnce("later", [&](float) {
-            timerFrame = frame();
-            inputOnWhenTimerFired = dispatcher().isEnabled();
-        }, 1.0);
-        director().replaceScene(std::move(next), {TransitionKind::RadialCW, 1.0});
-    }, 0);
-    while (frame() < 100) {
-        const bool wasRunning = director().transition() != nullptr;
-        runFrames(1);
-        if (wasRunning && !director().transition()) transitionEndFrame = frame();
+TEST_F(Director_, ATimerAndATransitionOfOneDurationStartedTogetherFallDueInTheSameFrame) {
+    // 30 and 120 frames of 1/60 s add up to a hair under 0.5 s and 2 s: the tolerance counts.
+    for (const double duration : {1.0, 0.5, 2.0}) {
+        SCOPED_TRACE(duration);
+        resetEngine();
+        director().runWithScene(sceneOf("Old"));
+        long long timerFrame = 0, transitionEndFrame = 0;
+        bool inputOnWhenTimerFired = false;
+        Node* oldLayer = director().runningScene()->children().front().get();
+        oldLayer->scheduleOnce("go", [&](float) {
+            auto next = sceneOf("New");
+            // Scheduled during the new screen's build, before it runs.
+            next->children().front()->scheduleOnce("later", [&](float) {
+                timerFrame = frame();
+                inputOnWhenTimerFired = dispatcher().isEnabled();
+            }, duration);
+            director().replaceScene(std::move(next), {TransitionKind::RadialCW, duration});
+        }, 0);
+        while (frame() < 200) {
+            const bool wasRunning = director().transition() != nullptr;
+            runFrames(1);
+            if (wasRunning && !director().transition()) transitionEndFrame = frame();
+        }
+        const long long due = 1 + std::llround(duration * 60);
+        EXPECT_EQ(transitionEndFrame, due);
+        EXPECT_EQ(timerFrame, due);
+        EXPECT_TRUE(inputOnWhenTimerFired);   // the transition ends before the frame's timers fire
     }
-    EXPECT_EQ(transitionEndFrame, 61);
-    EXPECT_EQ(timerFrame, 61);
-    EXPECT_TRUE(inputOnWhenTimerFired);   // the transition ends before the frame's timers fire
 }
 
 TEST_F(Director_, AReplaceDuringATransitionFinishesTheRunningOneFirst) {

@@ -64,4 +64,16 @@ protected:
     RecordingSink sink;
 };
 
+// One plain node in a running scene: the smallest stage for actions and timers.
+class NodeInSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene_ = startScene();
+        node_ = scene_->addChild(std::make_unique<qv::Node>());
+    }
+    qv::Scene* scene_ = nullptr;
+    qv::Node* node_ = nullptr;
+};
+
 }  // namespace enginetest

@@ -2,19 +2,11 @@
 #include "engine_fixture.h"
 
 using namespace qv;
-using enginetest::EngineTest;
 
 namespace {
 
-class Timers : public EngineTest {
+class Timers : public enginetest::NodeInSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene_ = startScene();
-        node_ = scene_->addChild(std::make_unique<Node>());
-    }
-    Scene* scene_ = nullptr;
-    Node* node_ = nullptr;
     std::vector<long long> fired_;   // frames in which a timer fired
     TimerFn record() {
         return [this](float) { fired_.push_back(frame()); };
@@ -51,13 +43,21 @@ TEST_F(Timers, ATimerMayScheduleItsOwnKeyAgainWhenItFires) {
 }
 
 TEST_F(Timers, EveryFrameAndIntervalTimersKeepTheirRhythm) {
+    // 0.125 s is 7.5 frames: the rhythm alternates 8 and 7 frames instead of drifting to 8.
+    std::vector<long long> eighths;
     std::vector<float> dts;
     node_->schedule("each", record());
-    node_->schedule("quarter", [&](float dt) { dts.push_back(dt); }, 0.25);
+    node_->schedule("eighth", [&](float dt) {
+        eighths.push_back(frame());
+        dts.push_back(dt);
+    }, 0.125);
     runFrames(60);
     EXPECT_EQ(fired_.size(), 60u);
-    ASSERT_EQ(dts.size(), 4u);
-    for (float dt : dts) EXPECT_NEAR(dt, 0.25, 1e-6);
+    EXPECT_EQ(eighths, (std::vector<long long>{8, 15, 23, 30, 38, 45, 53, 60}));
+    for (size_t i = 0; i < dts.size(); ++i) {
+        const long long since = eighths[i] - (i ? eighths[i - 1] : 0);
+        EXPECT_NEAR(dts[i], since / 60.0, 1e-6);   // seconds since the last firing
+    }
 }
 
 TEST_F(Timers, TheDelayPassedIsTheTimeSinceScheduled) {

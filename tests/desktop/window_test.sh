@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The desktop player in a real window under Xvfb: the window shows the running screen, and a
+# mouse click on the main screen's play button (pushed through SDL's own event queue) opens the
+# level select. Exits 77 (skipped) where Xvfb is not installed.
+set -euo pipefail
+player=$1
+assets=$2
+command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# Frame 720 is 12 s in: the loading screen has handed over (10 s) and the play button has popped
+# in (1.5 s). The play button stands at design (625, 265): window pixel (625, 768 - 265).
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$player" --assets "$assets" --store "$out/store" --verbose --unpaced --frames 760 \
+    --click 720 625 503 --window-shot "$out/window.png" 2> "$out/log"
+
+grep -q "Level_13" "$out/log" || { echo "FAIL: the click did not open the level select"; tail -20 "$out/log"; exit 1; }
+[ -s "$out/window.png" ] || { echo "FAIL: no window screenshot"; exit 1; }
+# A blank or single-colour window compresses to a few kilobytes; the level select does not.
+size=$(stat -c %s "$out/window.png")
+[ "$size" -gt 20000 ] || { echo "FAIL: the window screenshot looks blank ($size bytes)"; exit 1; }
+echo "window test passed"

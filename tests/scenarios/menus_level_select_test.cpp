@@ -1,0 +1,188 @@
+// The level select as the trace shows it: paging with the two arrows and their dimming, the
+// level and cross-promotion buttons, and the rate-us gate of level 5 with its popup, within a
+// run and across runs sharing one store file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "menus_scenario.h"
+
+namespace {
+
+using namespace menus_scenario;
+
+double stripX(const sim::Event& dump) {
+    const sim::Event* strip = sim::findNode(dump["tree"], [](const sim::Event& n) { return n["type"] == "colorlayer"; });
+    EXPECT_NE(strip, nullptr) << "the level strip";
+    return strip ? num(*strip, "x") : std::nan("");
+}
+
+int opacityOf(const sim::Event& tree, const char* file) {
+    const sim::Event* n = sim::findByFile(tree, file);
+    EXPECT_NE(n, nullptr) << file;
+    return n ? (*n)["opacity"].get<int>() : -1;
+}
+
+bool isAt(const sim::Event& tree, const char* file, double x, double y) {
+    const sim::Event* n = sim::findByFile(tree, file);
+    return n && near(num(*n, "x"), x) && near(num(*n, "y"), y);
+}
+
+std::string repeated(const std::string& step, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += step;
+    return s;
+}
+
+const std::string kNext = "tap 800 90\nwait 1.1\n";
+const std::string kPrevious = "tap 150 90\nwait 1.1\n";
+
+TEST(LevelSelect, NextArrowReachesTheLastPageThenDimsAndIgnoresTaps) {
+    const sim::Run run = sim::run(kToLevelSelect + repeated(kNext, 11) + "dump\n" + kNext + "dump\n" +
+                                  "tap 495 362\nframes 2\n");   // the fourth cross-promotion button
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+
+    EXPECT_TRUE(near(stripX(dumps[0]), -11 * 1024.0)) << "page 11";
+    EXPECT_EQ(opacityOf(dumps[0]["tree"], "level_Next-Button.png"), 150);
+    EXPECT_EQ(opacityOf(dumps[0]["tree"], "Previous-Button.png"), 255);
+    const long long selectFrame = frameOf(scenesOf(run, "level_screen").at(0));
+    EXPECT_EQ(soundsOf(since(run, "sound", selectFrame + 1), "tap_sound.mp3"), 11) << "the play tap came before";
+
+    // The twelfth tap does nothing.
+    EXPECT_TRUE(near(stripX(dumps[1]), -11 * 1024.0));
+    const long long twelfth = frameOf(dumps[0]) + 1;
+    const auto afterwards = since(run, "sound", twelfth);
+    EXPECT_EQ(soundsOf(afterwards, "tap_sound.mp3"), 0);
+
+    // A cross-promotion tap bursts and calls its link; the screen stays.
+    EXPECT_EQ(soundsOf(afterwards, "Particle_sound.mp3"), 1);
+    EXPECT_EQ(bridgeCalls(run.all("bridge"), "game4_link"), 1);
+    const auto bursts = since(run, "particle", twelfth);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0]["file"], "ToolComParti.plist");
+    EXPECT_TRUE(near(num(bursts[0], "x"), 512) && near(num(bursts[0], "y"), 384));
+    EXPECT_EQ(scenesOf(run, "level_screen").size(), 1u);
+    EXPECT_EQ(run.all("scene").size(), 3u) << "loading, main, level select";
+}
+
+TEST(LevelSelect, PreviousArrowIsDimmedOnTheFirstPageAndTheVideoButtonIsDecoration) {
+    const sim::Run run = sim::run(kToLevelSelect + "tap 970 715\nframes 2\n" + kPrevious + "dump\n" + kNext +
+                                  kPrevious + "dump\ntap 495 362\nframes 2\n");   // then level 1
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    const long long selectFrame = frameOf(scenesOf(run, "level_screen").at(0));
+
+    EXPECT_TRUE(near(stripX(dumps[0]), 0));
+    EXPECT_EQ(opacityOf(dumps[0]["tree"], "Previous-Button.png"), 150);
+    EXPECT_TRUE(within(run, "sound", selectFrame + 1, frameOf(dumps[0])).empty());
+    EXPECT_EQ(bridgeCalls(run.all("bridge"), "displayVideoAds"), 0);
+
+    // One page on and one back: lit, then dimmed again.
+    EXPECT_TRUE(near(stripX(dumps[1]), 0));
+    EXPECT_EQ(opacityOf(dumps[1]["tree"], "Previous-Button.png"), 150);
+    EXPECT_EQ(opacityOf(dumps[1]["tree"], "level_Next-Button.png"), 255);
+    EXPECT_EQ(soundsOf(since(run, "sound", selectFrame + 1), "tap_sound.mp3"), 2);
+
+    // Any level but 5: a 1 s fade to its activity and the burst.
+    const auto levels = scenesOf(run, "Checking_view");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0]["transition"], "fade");
+    EXPECT_TRUE(near(num(levels[0], "duration"), 1.0));
+    EXPECT_EQ(since(run, "particle", frameOf(dumps[1])).size(), 1u);
+}
+
+// Left alone, the opening slide would carry the strip back to page 0 after the tap.
+TEST(LevelSelect, AnArrowTapDuringTheOpeningSlideLandsOnTheCountersPage) {
+    const sim::Run run =
+        sim::run(kToMainScreen + "tap 625 265\nwait 0.5\n" + kNext + "wait 2\ndump\n" + kPrevious + "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(near(stripX(dumps[0]), -1024)) << stripX(dumps[0]);
+    EXPECT_TRUE(near(stripX(dumps[1]), 0)) << stripX(dumps[1]);
+    EXPECT_EQ(opacityOf(dumps[1]["tree"], "Previous-Button.png"), 150);
+}
+
+TEST(RateGate, LockedLevelFiveOpensThePopupWhichSwallowsTapsUntilClosed) {
+    const sim::Run run = sim::run(kToLevelFive + "dump\n"
+                                  "tap 495 362\nframes 2\ndump\n"            // the popup
+                                  "tap 800 90\ntap 81 698\nframes 2\ndump\n"  // swallowed by its backdrop
+                                  "tap 593 321\nframes 2\n"                  // close
+                                  "tap 495 362\nframes 2\ndump\n");          // a new popup
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 4u);
+
+    EXPECT_EQ(opacityOf(dumps[0]["tree"], "Level_5.png"), 180);
+    EXPECT_TRUE(isAt(dumps[0]["tree"], "Level_lock.png", 4591, 362)) << "on the strip, over level 5";
+
+    const long long tapped = frameOf(dumps[0]) + 1;
+    EXPECT_EQ(sim::findNodes(dumps[1]["tree"], [](const sim::Event& n) { return is(n, "class", "Rate_Us_Popup_screen"); }).size(), 1u);
+    EXPECT_EQ(soundsOf(since(run, "sound", tapped), "Particle_sound.mp3"), 2) << "both taps on level 5";
+    EXPECT_TRUE(since(run, "particle", tapped).empty()) << "no burst while locked";
+    EXPECT_EQ(run.all("scene").size(), 3u) << "no scene change";
+
+    // The backdrop took the taps on the next arrow and the home button.
+    EXPECT_EQ(soundsOf(since(run, "sound", tapped), "tap_sound.mp3"), 0);
+    EXPECT_TRUE(near(stripX(dumps[2]), -4 * 1024.0));
+
+    // Close hides the first popup; nothing is stored, so level 5 opens a second one.
+    EXPECT_EQ(soundsOf(since(run, "sound", tapped), "click_3.mp3"), 1);
+    const auto popups = sim::findNodes(dumps[3]["tree"], [](const sim::Event& n) { return is(n, "class", "Rate_Us_Popup_screen"); });
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_TRUE(isAt(*popups[0], "rate_popup.png", 2000, 2000));
+    EXPECT_TRUE(isAt(*popups[1], "rate_popup.png", 512, 384));
+    EXPECT_EQ(dumps[3]["globals"]["get_rateus_item"], 1);
+    for (const sim::Event& e : run.all("store")) EXPECT_FALSE(is(e, "key", "chack_lock_level"));
+}
+
+TEST(RateGate, RateUnlocksLevelFiveOnTheNextFrameAndForLaterRuns) {
+    const std::filesystem::path store = std::filesystem::temp_directory_path() /
+                                        ("quenvale-menus-gate-" + std::to_string(getpid()) + ".store");
+    std::filesystem::remove(store);
+
+    const sim::Run rated = sim::run(kToLevelFive + "tap 495 362\nframes 2\ntap 400 321\nframes 2\ndump\n"
+                                    "tap 495 362\nframes 2\n", {"--store", store.string()});
+    ASSERT_EQ(rated.exitCode, 0) << rated.stderrText;
+    long long storedAt = -1;
+    bool flushed = false;
+    for (const sim::Event& e : rated.all("store")) {
+        if (is(e, "key", "chack_lock_level") && e["value"] == 2) storedAt = frameOf(e);
+        flushed = flushed || (storedAt >= 0 && e["op"] == "flush");
+    }
+    ASSERT_GE(storedAt, 0) << "the rate button stores the unlock";
+    EXPECT_TRUE(flushed);
+    EXPECT_EQ(bridgeCalls(rated.all("bridge"), "rateUs"), 1);
+    EXPECT_EQ(soundsOf(rated.all("sound"), "click.mp3"), 1);
+    const auto opened = rated.logs("5");
+    ASSERT_FALSE(opened.empty()) << "lockopen saw the stored key";
+    EXPECT_LE(frameOf(opened.front()) - storedAt, 1);
+
+    const auto dumps = rated.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(opacityOf(dumps[0]["tree"], "Level_5.png"), 255);
+    EXPECT_TRUE(isAt(dumps[0]["tree"], "Level_lock.png", 2000, 2000));
+    EXPECT_EQ(dumps[0]["globals"]["get_rateus_item"], 2);
+    const auto beach = scenesOf(rated, "beach_food");
+    ASSERT_EQ(beach.size(), 1u) << "the next tap starts the beach burger";
+    EXPECT_EQ(beach[0]["transition"], "fade");
+    EXPECT_EQ(since(rated, "particle", frameOf(dumps[0])).size(), 1u);
+
+    // A later run: open on the level select's first frame, before any tap.
+    const sim::Run later = sim::run(kToMainScreen + "tap 625 265\ndump\n", {"--store", store.string()});
+    ASSERT_EQ(later.exitCode, 0) << later.stderrText;
+    const auto first = later.dumps();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(frameOf(first[0]), frameOf(scenesOf(later, "level_screen").at(0)) + 1);
+    EXPECT_EQ(opacityOf(first[0]["tree"], "Level_5.png"), 255);
+    EXPECT_TRUE(isAt(first[0]["tree"], "Level_lock.png", 2000, 2000));
+    EXPECT_EQ(first[0]["globals"]["get_rateus_item"], 2);
+    std::filesystem::remove(store);
+}
+
+}  // namespace

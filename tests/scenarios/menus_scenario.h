@@ -1,0 +1,80 @@
+// What the menus' scenario tests share: the script steps that reach each screen and small
+// readers of the trace (events by kind after a frame, nodes by picture prefix, numbers).
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim_harness.h"
+
+namespace menus_scenario {
+
+constexpr double kFrame = 1.0 / 60;   // seconds
+
+// The main screen replaces the loading screen at 10 s; its play button has popped in 2.5 s later.
+inline const std::string kToMainScreen = "wait 12.6\n";
+// The play button, then the level select's opening slide (2.5 s) has ended.
+inline const std::string kToLevelSelect = kToMainScreen + "tap 625 265\nwait 2.6\n";
+// Four taps on the next arrow: page 4, level 5 in view at (495, 362).
+inline const std::string kToLevelFive = kToLevelSelect + "tap 800 90\nwait 1.1\ntap 800 90\nwait 1.1\n"
+                                                         "tap 800 90\nwait 1.1\ntap 800 90\nwait 1.1\n";
+
+inline long long frameOf(const sim::Event& e) { return e["f"].get<long long>(); }
+inline double num(const sim::Event& e, const char* key) { return e[key].get<double>(); }
+// Whether `e` has `key` with exactly this text (absent and null fields never match).
+inline bool is(const sim::Event& e, const char* key, const char* text) { return e.contains(key) && e[key] == text; }
+inline bool near(double a, double b, double tolerance = 0.05) { return std::fabs(a - b) <= tolerance; }
+
+// Events of one kind from frame `from` on (inclusive).
+inline std::vector<sim::Event> since(const sim::Run& run, const char* ev, long long from) {
+    std::vector<sim::Event> out;
+    for (const sim::Event& e : run.all(ev))
+        if (frameOf(e) >= from) out.push_back(e);
+    return out;
+}
+
+// Events of one kind in frames `from` to `to` (inclusive).
+inline std::vector<sim::Event> within(const sim::Run& run, const char* ev, long long from, long long to) {
+    std::vector<sim::Event> out;
+    for (const sim::Event& e : since(run, ev, from))
+        if (frameOf(e) <= to) out.push_back(e);
+    return out;
+}
+
+inline std::vector<sim::Event> scenesOf(const sim::Run& run, const char* cls) {
+    std::vector<sim::Event> out;
+    for (const sim::Event& e : run.all("scene"))
+        if (e["class"] == cls) out.push_back(e);
+    return out;
+}
+
+inline std::vector<sim::Event> inputsOf(const sim::Run& run, const char* kind) {
+    std::vector<sim::Event> out;
+    for (const sim::Event& e : run.all("input"))
+        if (e["kind"] == kind) out.push_back(e);
+    return out;
+}
+
+inline int soundsOf(const std::vector<sim::Event>& sounds, const char* file) {
+    int n = 0;
+    for (const sim::Event& e : sounds) n += e["file"] == file;
+    return n;
+}
+
+inline int bridgeCalls(const std::vector<sim::Event>& bridge, const char* method) {
+    int n = 0;
+    for (const sim::Event& e : bridge) n += e["method"] == method;
+    return n;
+}
+
+// Nodes whose picture starts with `prefix` (for sprites whose frames cycle), in tree order.
+inline std::vector<const sim::Event*> byPrefix(const sim::Event& tree, std::string prefix) {
+    return sim::findNodes(tree, [prefix](const sim::Event& n) {
+        return n.contains("file") && n["file"].is_string() &&
+               std::string_view(n["file"].get_ref<const std::string&>()).starts_with(prefix);
+    });
+}
+
+}  // namespace menus_scenario
