@@ -138,19 +138,27 @@ void expectAt(qv::Node* n, qv::Vec2 want) {
     EXPECT_NEAR(n->position().y, want.y, 0.01f);
 }
 
+// The lock ends in the frame one second after the press. Input comes first in a frame, so a tap
+// in that very frame still finds the buttons locked; the next one is taken.
 TYPED_TEST(PanelTest, APressLocksAllFiveButtonsForExactlyOneSecond) {
+    auto* p = this->build();
+    this->tapPanel(TypeParam::kStack);
+    this->runFrames(kFramesPerSecond - 1);
+    EXPECT_TRUE(this->allEnabled(false));
+    this->runFrames(1);
+    EXPECT_TRUE(this->allEnabled(true));
+
     struct Case {
         int framesLater;       // from the first tap's up to the second tap's down
         bool secondTaken;
     };
-    for (const Case c : {Case{30, false}, Case{kFramesPerSecond - 1, false}, Case{kFramesPerSecond, true}}) {
+    for (const Case c : {Case{30, false}, Case{kFramesPerSecond, false}, Case{kFramesPerSecond + 1, true}}) {
         SCOPED_TRACE(c.framesLater);
-        auto* p = this->build();
+        p = this->build();
         this->tapPanel(TypeParam::kStack);
-        const long long first = this->frame();
+        const long long pressed = this->frame();
         EXPECT_TRUE(p->isOpen());
-        EXPECT_TRUE(this->allEnabled(false));
-        const long long second = this->tapInFrame(first + c.framesLater, TypeParam::kStack);
+        const long long second = this->tapInFrame(pressed + c.framesLater, TypeParam::kStack);
         EXPECT_EQ(p->isOpen(), !c.secondTaken) << "the second gear tap folds the row only once the lock is over";
         EXPECT_EQ(this->tapSoundsIn(second), c.secondTaken ? 1 : 0);
     }
@@ -196,8 +204,8 @@ TYPED_TEST(PanelTest, ADirectGearPressDuringTheLockFoldsTheRowAndRestartsTheLock
     EXPECT_FALSE(p->isOpen());
     EXPECT_EQ(this->tapSoundsIn(direct), 1);
 
-    // the first lock would have ended here; the second has not
-    this->tapInFrame(first + kFramesPerSecond, TypeParam::kStack);
+    // a tap the first lock would have let through
+    this->tapInFrame(first + kFramesPerSecond + 1, TypeParam::kStack);
     EXPECT_FALSE(p->isOpen());
     this->tapInFrame(direct + kFramesPerSecond + 1, TypeParam::kStack);
     EXPECT_TRUE(p->isOpen());
@@ -339,7 +347,7 @@ TEST_F(InActivityPanel, TheMenuButtonLeavesForTheLevelSelectHalfASecondAfterTheT
     runFrames(kFramesPerSecond);
     const auto scenes = sink.all("scene");
     ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_EQ(scenes[0].frame - tapped, kFramesPerSecond / 2 - 1) << "the tap's own frame counts";
+    EXPECT_EQ(scenes[0].frame - tapped, kFramesPerSecond / 2);
     EXPECT_EQ(scenes[0].fields.value("class", ""), "level_screen");
     EXPECT_EQ(scenes[0].fields.value("transition", ""), "radial-cw");
     EXPECT_DOUBLE_EQ(scenes[0].fields.value("duration", 0.0), 1.0);
