@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "level_path.h"
 #include "sim_harness.h"
 
 namespace {
@@ -123,4 +124,19 @@ TEST(Bridge, ScreensAfterTheAnswerScaleWithoutAskingAndTakeTouchesInDesignSpace)
     // Design (512, 100) is drawn at screen (512, 166.8) on the scaled layer; a touch there is
     // converted back to it.
     EXPECT_EQ(run.logs("visibleSize.width/1024*512,visibleSize.height/768*100").size(), 1u);
+}
+
+TEST(Bridge, AnActivityTakesTouchesInDesignSpaceBeforeAndAfterItsScale) {
+    // In the first activity, unscaled: a touch at the centre; then the answer 0.9 arrives, the
+    // layer scales about its top edge, and design (512, 100) is drawn at screen (512, 166.8).
+    const sim::Run run = sim::run(sim::scriptToLevel(1) +
+                                  "tap 512 384\nframes 2\nandroid-scale 0.9\nwait 2\ndump\ntap 512 166.8\nframes 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const sim::Event* layer = sim::findByClass(dumps[0]["tree"], "Checking_view");
+    ASSERT_TRUE(layer) << "the first activity is running";
+    EXPECT_NEAR((*layer)["sy"].get<double>(), 0.9, 1e-6);
+    EXPECT_EQ(run.logs("512,384").size(), 1u);
+    EXPECT_EQ(run.logs("512,100").size(), 1u);
 }

@@ -11,13 +11,14 @@ const sim::Event* layerOf(const sim::Event& dump, const char* cls) { return sim:
 long long frameOf(const sim::Event& e) { return e["f"].get<long long>(); }
 
 TEST(Lifecycle, BackgroundPausesMusicAndEffectsAndForegroundResumesThem) {
-    const sim::Run run = sim::run("wait 6\nbackground\nwait 2\nforeground\nwait 1\n");
+    const sim::Run run = sim::run("wait 6\nbackground\nwait 2\nforeground\nwait 4.5\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     const auto music = run.all("music");
     const auto effects = run.all("effects");
-    ASSERT_EQ(music.size(), 3u) << "play at launch, pause, resume";
-    ASSERT_EQ(effects.size(), 2u);
+    // The first ones: play at launch, then pause and resume (the main screen adds its own later).
+    ASSERT_GE(music.size(), 3u);
+    ASSERT_GE(effects.size(), 2u);
     EXPECT_EQ(music[1]["op"], "pause");
     EXPECT_EQ(effects[0]["op"], "pause-all");
     EXPECT_EQ(music[2]["op"], "resume");
@@ -32,11 +33,19 @@ TEST(Lifecycle, BackgroundPausesMusicAndEffectsAndForegroundResumesThem) {
     int before = 0, during = 0, after = 0;
     for (const auto& e : run.all("bridge")) {
         const long long f = frameOf(e);
-        (f <= away ? before : f <= back ? during : after)++;
+        if (f <= away) ++before;
+        else if (f <= back) ++during;
+        else if (f <= back + 60) ++after;
     }
     EXPECT_GT(before, 0);
     EXPECT_EQ(during, 0) << "no timer fires in the background";
     EXPECT_EQ(after, 60) << "polling resumes, once per frame";
+
+    // The loading screen hands over after 10 s of running time: 2 s late.
+    const auto scenes = run.all("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1]["class"], "Mainscreen");
+    EXPECT_EQ(frameOf(scenes[1]), 600 + (back - away));
 }
 
 TEST(Lifecycle, ActionsFreezeInTheBackgroundAndFinishAfterwards) {
