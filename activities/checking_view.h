@@ -1,4 +1,6 @@
-// Checking_view: Level 1, hotel check-in: a timed dialogue at the counter.
+// Checking_view: level 1, hotel check-in. A timed, spoken dialogue at the reception counter in
+// which the clerk hands the father the room key; it needs no input. At its end the scene presses
+// its own panel's gear so the row folds out and shows the way on.
 #pragma once
 
 #include "frame/screen_frame.h"
@@ -9,6 +11,24 @@ public:
     static std::unique_ptr<Checking_view> create() { return createScreen<Checking_view>(); }
     static std::unique_ptr<qv::Scene> createScene() { return createSceneWith<Checking_view>(); }
 
+    // The dialogue chain: each step hides the bubble before, shows its own, plays its voice clip
+    // and schedules the next step once.
+    void msg_view(float dt);
+    void msg_view_1(float dt);
+    void msg_view_2(float dt);
+    void msg_view_3(float dt);
+    void msg_view_4(float dt);      // also schedules key_anim
+    void msg_view_5(float dt);
+    void msg_view_6(float dt);
+    void msg_view_7(float dt);
+    void msg_view_8(float dt);
+    void msg_view_9(float dt);      // the last line: locker closed, panel's gear pressed
+    void key_anim(float dt);        // the locker opens and the key rises out of it
+
 protected:
     bool buildScreen() override;
+
+private:
+    void say(int step);             // one row of the dialogue table
+    qv::Sprite* sprites_[20] = {};  // by build-table row, 1..19
 };
