@@ -1,6 +1,6 @@
 // Beach chair corner through the simulator: the four panel buttons step their items through
-// five pictures with a celebration each, the ball rolls out and back by its tag, and input is
-// held off after a change (0.7 s) and after a ball tap (2 s).
+// five pictures with a celebration each, the ball rolls out and back by its tag, input is held
+// off after a change (0.7 s) and after a ball tap (2 s), and the shell's two walks alternate.
 #include <gtest/gtest.h>
 
 #include "tests/scenarios/beach_scenario.h"
@@ -132,5 +132,34 @@ TEST(BeachChair, ATapIsNotReceivedWhileAChangeOrABallRollHoldsInputOff) {
         for (const auto& e : run.all("dispatch"))
             if (e["on"] == true && e["f"].get<long>() == d[0].frame + holdFrames) backOnTime = true;
         EXPECT_TRUE(backOnTime);
+    }
+}
+
+TEST(BeachChair, ShellWalksLeftThenBackMirroredEachWalkStartingTheOtherTenSecondsOn) {
+    // the first walk sets off 1 s after the build; the level path leaves the scene 1.2 s old
+    struct Moment {
+        double waitBefore;   // seconds
+        double x, y;
+        double sx;           // -1: mirrored
+    };
+    const Moment kMoments[] = {
+        {9.3, 700, 123, 1},    // 10.5 s: the first walk has ended on the left
+        {1.0, 700, 123, -1},   // 11.5 s: the walk back has set off, mirrored, still opening
+        {9.0, 866, 193, -1},   // 20.5 s: home again
+        {1.0, 866, 193, 1},    // 21.5 s: the next walk left has set off
+    };
+    std::string script = sim::scriptToLevel(6);
+    for (const auto& m : kMoments) script += "wait " + std::to_string(m.waitBefore) + "\ndump\n";
+    const sim::Run run = sim::run(script, kNoLog);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), std::size(kMoments));
+    for (size_t i = 0; i < std::size(kMoments); ++i) {
+        SCOPED_TRACE(i);
+        const auto* shell = beach_scenario::byPrefix(dumps[i]["tree"], "Chair view_Shell");
+        ASSERT_NE(shell, nullptr);
+        EXPECT_EQ((*shell)["x"], kMoments[i].x);
+        EXPECT_EQ((*shell)["y"], kMoments[i].y);
+        EXPECT_EQ((*shell)["sx"], kMoments[i].sx);
     }
 }
