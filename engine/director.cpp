@@ -109,6 +109,7 @@ void Director::runFrame() {
     // Kept on the grid of whole frames, so frame 600 is at 10 s and not a hair past it.
     const double frames = std::round(clock_ / frameInterval_);
     if (std::abs(clock_ - frames * frameInterval_) < 1e-6) clock_ = frames * frameInterval_;
+    scheduler().beginFrame();
 
     dispatcher().deliverQueued(running_.get());                      // 1. input
 

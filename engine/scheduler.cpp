@@ -12,9 +12,9 @@ namespace {
 constexpr unsigned long long kNotArmed = std::numeric_limits<unsigned long long>::max();
 }
 
-// An entry counts from the step after the one in which it was added or its node started running.
+// An entry counts from the frame after the one in which it was added or its node started running.
 bool Scheduler::isArmed(const Node& n, unsigned long long armedAt) const {
-    return n.isRunning() && armedAt < steps_;
+    return n.isRunning() && armedAt < frame_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -26,7 +26,7 @@ Action* Scheduler::addAction(Node& target, ActionPtr action) {
     auto e = std::make_unique<ActionEntry>();
     e->target = &target;
     e->action = std::move(action);
-    e->armedAt = target.isRunning() ? steps_ : kNotArmed;
+    e->armedAt = target.isRunning() ? frame_ : kNotArmed;
     Action* raw = e->action.get();
     actions_.push_back(std::move(e));
     ++live_[&target];
@@ -70,7 +70,7 @@ void Scheduler::addTimer(Node& target, const std::string& key, TimerFn fn, doubl
     e->fn = std::move(fn);
     e->interval = std::max(0.0, interval);
     e->once = once;
-    e->armedAt = target.isRunning() ? steps_ : kNotArmed;
+    e->armedAt = target.isRunning() ? frame_ : kNotArmed;
     timers_.push_back(std::move(e));
     ++live_[&target];
 }
@@ -107,9 +107,9 @@ void Scheduler::kill(TimerEntry& e) {
 void Scheduler::nodeStarted(const Node& node) {
     if (!live_.contains(&node)) return;
     for (auto& e : actions_)
-        if (!e->dead && e->target == &node) e->armedAt = steps_;
+        if (!e->dead && e->target == &node) e->armedAt = frame_;
     for (auto& e : timers_)
-        if (!e->dead && e->target == &node) e->armedAt = steps_;
+        if (!e->dead && e->target == &node) e->armedAt = frame_;
 }
 
 void Scheduler::nodeStopped(const Node& node) { removeAllTimers(node); }
@@ -120,10 +120,11 @@ void Scheduler::nodeDestroyed(const Node& node) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The step. Indices, not iterators: call-backs may add entries (which wait for the next step).
+// The step. Indices, not iterators: call-backs may add entries (which wait for the next frame).
+
+void Scheduler::beginFrame() { ++frame_; }
 
 void Scheduler::step(double dt) {
-    ++steps_;
     stepping_ = true;
     for (size_t i = 0; i < actions_.size(); ++i) {
         ActionEntry& e = *actions_[i];
@@ -161,7 +162,7 @@ void Scheduler::reset() {
     actions_.clear();
     timers_.clear();
     live_.clear();
-    steps_ = 0;
+    frame_ = 0;
     stepping_ = false;
 }
 

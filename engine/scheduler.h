@@ -1,7 +1,8 @@
 // Scheduler: the actions and timers of every node, stepped once a frame (engine internal).
 // Actions run in the order they were run, then timers fire in the order they were scheduled.
-// Anything added or (re)started during a step is first stepped in the next one, and entries of
-// nodes that are not running wait: they start counting when their node starts running.
+// Anything added or (re)started in a frame (or between frames) is first stepped in the next
+// frame, whichever frame step it came from; entries of nodes that are not running wait and
+// start counting when their node starts running.
 // Removal during a step is safe: entries are marked dead and freed after the step.
 #pragma once
 
@@ -34,6 +35,7 @@ public:
     void nodeStopped(const Node& node);   // all its timers end; its actions wait
     void nodeDestroyed(const Node& node); // everything of it goes
 
+    void beginFrame();                    // at the start of every frame, paused or not
     void step(double dt);                 // frame step 3: actions, then due timers
     void reset();
 
@@ -41,7 +43,7 @@ private:
     struct ActionEntry {
         Node* target = nullptr;
         ActionPtr action;
-        unsigned long long armedAt = 0;   // stepped only in steps after this one
+        unsigned long long armedAt = 0;   // the frame it started in: stepped from the next one
         bool dead = false;
     };
     struct TimerEntry {
@@ -63,7 +65,7 @@ private:
     std::vector<std::unique_ptr<ActionEntry>> actions_;
     std::vector<std::unique_ptr<TimerEntry>> timers_;
     std::unordered_map<const Node*, int> live_;   // live entries per node: skips nodes without any
-    unsigned long long steps_ = 0;                // steps run so far
+    unsigned long long frame_ = 0;                // frames begun so far
     bool stepping_ = false;
 };
 

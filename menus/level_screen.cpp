@@ -92,10 +92,12 @@ bool level_screen::buildScreen() {
     previousArrow_->setPosition(150, 90);
     previousArrow_->setOpacity(kDimmed);
 
-    // Opening slide: a jump to page 4 (level 5 and its lock), a rest, a glide to page level_no.
+    // Opening slide: a jump to page 4 (level 5 and its lock), a rest, a glide to x = level_no * 1024
+    // (page 0, since nothing writes level_no).
     qv::logDebug("Level_8");
     strip_->runAction(qv::act::moveBy(0.1, {-4 * kPageWidth, 0}));
-    strip_->runAction(qv::act::sequence(qv::act::delay(1.0), qv::act::moveTo(1.5, {level_no * kPageWidth, 0})));
+    strip_->runAction(qv::act::sequence(qv::act::delay(1.0), qv::act::moveTo(1.5, {level_no * kPageWidth, 0}),
+                                        qv::act::call([this] { openingSlide_ = false; })));
 
     qv::logDebug("Level_9");
     page_ = 0;
@@ -194,8 +196,16 @@ void level_screen::turnPage(int step) {
     qv::Sprite* arrow = step > 0 ? nextArrow_ : previousArrow_;
     qv::audio().playEffect("tap_sound.mp3");
     arrow->runAction(press(0.9f, 1.0f));
-    strip_->runAction(qv::act::moveBy(1.0, {-step * kPageWidth, 0}));
     page_ += step;
+    if (openingSlide_) {
+        // Left to itself the slide would end on its own page, not the counter's: the strip goes
+        // from wherever it is to the counter's page instead.
+        openingSlide_ = false;
+        strip_->stopAllActions();
+        strip_->runAction(qv::act::moveBy(1.0, {-page_ * kPageWidth - strip_->position().x, 0}));
+    } else {
+        strip_->runAction(qv::act::moveBy(1.0, {-step * kPageWidth, 0}));
+    }
     if (step > 0) {
         previousArrow_->setOpacity(kLit);
         if (page_ == kLastPage) nextArrow_->setOpacity(kDimmed);

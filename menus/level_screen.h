@@ -40,5 +40,6 @@ private:
     qv::Sprite* nextArrow_ = nullptr;
     qv::Sprite* previousArrow_ = nullptr;
     int page_ = 0;                          // page of the strip in view, 0 to kLastPage
+    bool openingSlide_ = true;              // until the opening slide ends or an arrow cuts it short
     qv::ParticleSystem* burst_ = nullptr;   // the most recent choice burst
 };

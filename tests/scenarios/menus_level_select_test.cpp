@@ -96,6 +96,18 @@ TEST(LevelSelect, PreviousArrowIsDimmedOnTheFirstPageAndTheVideoButtonIsDecorati
     EXPECT_EQ(since(run, "particle", frameOf(dumps[1])).size(), 1u);
 }
 
+// Left alone, the opening slide would carry the strip back to page 0 after the tap.
+TEST(LevelSelect, AnArrowTapDuringTheOpeningSlideLandsOnTheCountersPage) {
+    const sim::Run run =
+        sim::run(kToMainScreen + "tap 625 265\nwait 0.5\n" + kNext + "wait 2\ndump\n" + kPrevious + "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(near(stripX(dumps[0]), -1024)) << stripX(dumps[0]);
+    EXPECT_TRUE(near(stripX(dumps[1]), 0)) << stripX(dumps[1]);
+    EXPECT_EQ(opacityOf(dumps[1]["tree"], "Previous-Button.png"), 150);
+}
+
 TEST(RateGate, LockedLevelFiveOpensThePopupWhichSwallowsTapsUntilClosed) {
     const sim::Run run = sim::run(kToLevelFive + "dump\n"
                                   "tap 495 362\nframes 2\ndump\n"            // the popup

@@ -135,6 +135,28 @@ TEST_F(Input, AnEventThatSwitchesInputOffDropsTheEventsQueuedBehindIt) {
     EXPECT_EQ(sink.all("input")[1].fields["delivered"], false);
 }
 
+TEST_F(Input, TimersAndActionsStartedByATouchCountFromTheNextFrame) {
+    struct Starter : Layer {
+        Starter() { setTouchEnabled(true); }
+        bool onTouchBegan(Touch&) override {
+            began = director().frameCount();
+            runAction(act::moveTo(0, {7, 7}));
+            scheduleOnce("later", [this](float) { fired = director().frameCount(); }, 0.5);
+            return false;
+        }
+        long long began = 0, fired = 0;
+    };
+    auto* layer = scene_->addChild(std::make_unique<Starter>());
+    runFrames(3);
+    touch(TouchPhase::Began, 10, 10);
+    runFrames(1);
+    EXPECT_EQ(layer->position(), (Vec2{0, 0}));
+    runFrames(1);
+    EXPECT_EQ(layer->position(), (Vec2{7, 7}));
+    runFrames(40);
+    EXPECT_EQ(layer->fired - layer->began, 30);
+}
+
 TEST_F(Input, TouchLocationsArriveInDesignPoints) {
     struct Where : Layer {
         Where() { setTouchEnabled(true); }
