@@ -42,6 +42,10 @@ TEST(InActivityPanel, TheMenuButtonReturnsToTheLevelSelectThroughARadialTransiti
     const long long tapped = lastUpAt(run, 55, 590);
     ASSERT_GT(tapped, 0);
 
+    // the buttons' menus keep their taps from the panel's and the activity's own handlers
+    for (const char* line : {" 55,710", " 55,590", "x= 55.000000  y = 710.000000", "x= 55.000000  y = 590.000000"})
+        EXPECT_TRUE(run.logs(line).empty()) << line;
+
     const auto stops = inFrame(run, "effects", tapped);
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0]["op"], "stop-all");

@@ -3,6 +3,7 @@
 // wait for their turn, and a towel let go short of the bucket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -116,6 +117,36 @@ TEST(Garden, PlaythroughFollowingTheHintsCleansTheGardenAndFoldsThePanelOut) {
     EXPECT_EQ(bursts, 2 + 9 + 1 + 1 + 1);
 }
 
+// Sweeps counted one by one: each move event with the broom's tip on the heap is one sweep.
+TEST(Garden, ThePanTurnsFullAtTheThirtyFifthSweepAndTheEightyFourthEndsTheSweeping) {
+    auto sweeps = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += i % 2 ? "move 400 120\n" : "move 441 125\n";
+        return s;
+    };
+    const sim::Run run = sim::run(playthrough(kFullPanStep) + "down 624 141\n" + sweeps(34) + "dump\n" + sweeps(1) +
+                                  "dump\n" + sweeps(49) + "dump\n" + sweeps(1) + "dump\nup 441 125\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), kFullPanStep + 1 + 4u);
+    struct After {
+        int sweeps;
+        bool panFull;
+        bool broomArmed;
+    };
+    const After expected[] = {{34, false, true}, {35, true, true}, {84, true, false}, {85, true, false}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& tree = dumps[kFullPanStep + 1 + i]["tree"];
+        const int heap = std::max(3, 255 - 3 * expected[i].sweeps);
+        EXPECT_EQ(node(tree, "Garden-Cleaing_Dust.png")["opacity"], heap) << expected[i].sweeps << " sweeps";
+        EXPECT_EQ(sim::findByFile(tree, "Garden-Cleaing_Dustain2.png") != nullptr, expected[i].panFull)
+            << expected[i].sweeps << " sweeps";
+        EXPECT_EQ(node(tree, "Garden-Cleaing_Dust-Cleanner.png")["opacity"] == 255, expected[i].broomArmed)
+            << expected[i].sweeps << " sweeps";
+    }
+    EXPECT_EQ(node(dumps.back()["tree"], "Garden-Cleaing_Dust-Cleanner.png")["x"], 582) << "the broom put back";
+}
+
 TEST(Garden, OnlyTowelOneDropsWithASound) {
     const sim::Run run = sim::run(playthrough(2));
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -184,4 +215,27 @@ TEST(Garden, TowelLetGoShortStaysThenJumpsToTheFingerOnTheNextMove) {
     const auto& moved = node(dumps[1]["tree"], "Garden-Cleaing_Towel1.png");
     EXPECT_EQ(moved["x"], 710) << "still the selected tool";
     EXPECT_EQ(moved["y"], 410);
+}
+
+TEST(Garden, ToyOneRollsAwayAndBackAndIgnoresTapsWhileRolling) {
+    const sim::Run run = sim::run(sim::scriptToLevel(3) +
+                                  "tap 422 248\nwait 0.5\ntap 400 200\nwait 1.6\ndump\n"   // second tap while rolling
+                                  "tap 400 155\nwait 2.1\ndump\n"
+                                  "tap 422 248\nwait 2.1\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    struct Where {
+        double x, y, rot;
+    };
+    const Where expected[] = {{400, 155, 360}, {422, 248, 0}, {400, 155, 360}};
+    for (int i = 0; i < 3; ++i) {
+        const auto* toy = sim::findNode(dumps[i]["tree"], [](const sim::Event& n) {
+            return n.value("file", "") == "Garden-Cleaing_Toy1.png" && n.value("opacity", 0) == 255;   // not the probe
+        });
+        ASSERT_NE(toy, nullptr);
+        EXPECT_EQ((*toy)["x"], expected[i].x) << "after roll " << i + 1;
+        EXPECT_EQ((*toy)["y"], expected[i].y) << "after roll " << i + 1;
+        EXPECT_NEAR((*toy)["rot"].get<double>(), expected[i].rot, 0.01) << "a whole turn each way";
+    }
 }
