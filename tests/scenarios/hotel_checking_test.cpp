@@ -1,6 +1,7 @@
 // Hotel check-in through the simulator: the dialogue plays by itself on its timetable with one
 // bubble at a time and the key handed out of the locker, and its last line presses the panel's
-// gear (folding the row out, or back in when the player opened it first).
+// gear (folding the row out, or back in when the player opened it first). Leaving ends the
+// dialogue; coming back starts it again from its first line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -140,4 +141,35 @@ TEST(CheckIn, LastLineFoldsBackAPanelThePlayerOpened) {
     const auto* gear = sim::findByFile(dumps[1]["tree"], "Setting_Setting.png");
     ASSERT_NE(gear, nullptr);
     EXPECT_EQ((*gear)["rot"], 0);
+}
+
+TEST(CheckIn, LeavingStopsTheDialogueAndComingBackStartsItAfresh) {
+    const sim::Run run = sim::run(sim::scriptToLevel(1) +
+                                  "wait 12\n"
+                                  "key back\n"
+                                  "# the fade to the level select, its strip's opening slide, then level 1 again\n"
+                                  "wait 4.5\n"
+                                  "tap 495 362\n"
+                                  "wait 1.2\n"
+                                  "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<long> checkIns;
+    for (const auto& e : run.all("scene"))
+        if (e["class"] == "Checking_view") checkIns.push_back(e["f"].get<long>());
+    ASSERT_EQ(checkIns.size(), 2u);
+
+    long backKey = -1;
+    for (const auto& e : run.all("input"))
+        if (e["kind"] == "key") backKey = e["f"].get<long>();
+    for (const auto& e : run.all("sound"))
+        for (const Clip& c : kClips)
+            if (e["file"] == c.file && e["f"].get<long>() > backKey) {
+                EXPECT_EQ(c.second, 0) << c.file << ": only the first line, in the new visit";
+                EXPECT_GT(e["f"].get<long>(), checkIns[1]);
+            }
+
+    const auto& tree = run.dumps().back()["tree"];
+    EXPECT_NE(sim::findByFile(tree, "Checking-view_Counter-Locker1.png"), nullptr) << "the locker is closed";
+    EXPECT_EQ(hotel::node(tree, "Checking-view_Counter-Locker-Key.png")["sx"], 0) << "the key is hidden";
+    EXPECT_EQ(bubblesShown(tree), std::vector<std::string>{kBubbles[0].bubble});
 }
