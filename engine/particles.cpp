@@ -27,6 +27,7 @@ namespace {
 
 constexpr double kTolerance = 1e-6;          // seconds, and particles owed
 constexpr int kMaxParticlesCap = 100000;     // a description asking for more is capped
+constexpr double kLargestValue = 1e9;        // no key means anything beyond; keeps int and float conversions defined
 constexpr const char* kStepKey = "__particles";
 constexpr float kPi = 3.14159265358979f;
 constexpr int kBlendSourceAlpha = 770;       // blend factor numbers as the format writes them
@@ -102,7 +103,9 @@ bool parseNumber(std::string_view text, double& out) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return err == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
+    if (err != std::errc{} || end != text.data() + text.size() || !std::isfinite(out)) return false;
+    out = std::clamp(out, -kLargestValue, kLargestValue);
+    return true;
 }
 
 // A property-list value: numbers from <real>, <integer>, <true/>, <false/> and numeric
