@@ -2,6 +2,7 @@
 // more games, share), sliding its row out to the left.
 #pragma once
 
+#include "frame/fold_out.h"
 #include "frame/screen_frame.h"
 
 class Baby_setting_panel final : public ScreenFrame {
@@ -14,16 +15,15 @@ public:
     void panel_desable(float dt);
     void panel_enable(float dt);
 
-    bool isOpen() const { return open_; }
-    qv::MenuItem* gearItem() const { return items_[1]; }
+    bool isOpen() const { return row_.isOpen(); }
+    qv::MenuItem* gearItem() const { return row_.item(kGearTag); }
+    qv::MenuItem* item(int tag) const { return row_.item(tag); }   // 1 gear, 2 rate, 3 sound, 4 more, 5 share
+    qv::Menu* buttonMenu(int i) const { return row_.menu(i); }     // menu i holds the item with tag i
 
 protected:
     bool buildScreen() override;
 
 private:
-    int itemCount_ = 0;                         // 5 once built
-    bool open_ = false;
     int direction_ = 0;                         // 4 (left) once built
-    qv::MenuItem* items_[6] = {};               // by tag 1..5: gear, rate, sound, more, share
-    qv::Menu* menus_[6] = {};
+    FoldOut row_{};
 };

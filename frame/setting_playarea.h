@@ -3,6 +3,7 @@
 // presses its gear itself at the end of the activity: panel_clicked(gearItem()).
 #pragma once
 
+#include "frame/fold_out.h"
 #include "frame/screen_frame.h"
 
 class Setting_Playarea final : public ScreenFrame {
@@ -18,16 +19,15 @@ public:
 
     int direction() const { return direction_; }   // 1 down, 2 up, 3 right, 4 left
     void setDirection(int d) { direction_ = d; }
-    bool isOpen() const { return open_; }
-    qv::MenuItem* gearItem() const { return items_[1]; }
+    bool isOpen() const { return row_.isOpen(); }
+    qv::MenuItem* gearItem() const { return row_.item(kGearTag); }
+    qv::MenuItem* item(int tag) const { return row_.item(tag); }   // 1 gear, 2 menu, 3 sound, 4 share, 5 more
+    qv::Menu* buttonMenu(int i) const { return row_.menu(i); }     // menu i holds the item with tag i
 
 protected:
     bool buildScreen() override;
 
 private:
-    int itemCount_ = 0;                         // 5 once built
-    bool open_ = false;
     int direction_ = 0;                         // 3 once built; the activity overwrites it
-    qv::MenuItem* items_[6] = {};               // by tag 1..5: gear, menu, sound, share, more
-    qv::Menu* menus_[6] = {};                   // menu i holds the item with tag i
+    FoldOut row_{};
 };

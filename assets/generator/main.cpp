@@ -16,6 +16,7 @@
 
 #include "manifest.h"
 #include "painter.h"
+#include "speech.h"
 
 namespace fs = std::filesystem;
 
@@ -37,8 +38,11 @@ bool parseOptions(int argc, char** argv, Options& o) {
     return !o.outDir.empty() && !o.fontPath.empty();
 }
 
-bool writeEntry(const qvassets::Entry& e, const std::string& path, const qvassets::NameFont& font) {
+bool writeEntry(const qvassets::Entry& e, const std::string& path, const qvassets::NameFont& font, bool speech) {
     switch (e.kind) {
+    case qvassets::Kind::Voice:
+        if (speech && qvassets::speakToWav(qvassets::spokenText(e.name), path)) return true;
+        return qvassets::writeFile(path, qvassets::toneWav(e.name));   // no synthesizer: a tone
     case qvassets::Kind::Picture: return qvassets::writePicture(path, e.name, e.width, e.height, font);
     case qvassets::Kind::Sound: return qvassets::writeFile(path, qvassets::toneWav(e.name));
     case qvassets::Kind::Particles: return qvassets::writeFile(path, qvassets::burstPlist(e.name));
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
     }
     removeStaleFiles(opt.outDir, entries);
 
+    const bool speech = qvassets::speechAvailable();
     // Pictures dominate the time; workers take entries one at a time.
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
@@ -88,7 +93,7 @@ int main(int argc, char** argv) {
     auto work = [&] {
         for (size_t i; (i = next++) < entries.size();) {
             const qvassets::Entry& e = entries[i];
-            if (writeEntry(e, (fs::path(opt.outDir) / e.name).string(), font)) continue;
+            if (writeEntry(e, (fs::path(opt.outDir) / e.name).string(), font, speech)) continue;
             failed = true;
             std::lock_guard lock(errorsLock);
             std::fprintf(stderr, "%s: cannot write '%s'\n", e.where.c_str(), e.name.c_str());

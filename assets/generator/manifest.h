@@ -1,5 +1,7 @@
 // Asset manifest: reads assets/manifest/*.txt, one file the game names per line:
-//   picture <width> <height> <file name>   |   sound <file name>   |   particles <file name>   |   font <file name>
+//   picture <width> <height> <file name>   |   sound <file name>   |   voice <file name>
+//   particles <file name>   |   font <file name>
+// A voice is a sound spoken from its file name where a speech synthesizer is installed.
 // File names may contain blanks; '#' starts a comment line. Every problem is reported as
 // "<manifest>:<line>: <what>", so a bad line fails the build at the line to fix.
 // Header-only, so the unit tests check the same parser the generator runs.
@@ -20,7 +22,7 @@ namespace qvassets {
 //----------------------------------------------------------------------------------
 // Types and Structures
 //----------------------------------------------------------------------------------
-enum class Kind { Picture, Sound, Particles, Font };
+enum class Kind { Picture, Sound, Voice, Particles, Font };
 
 struct Entry {
     Kind kind = Kind::Picture;
@@ -71,7 +73,8 @@ inline const char* checkName(std::string_view name, Kind kind) {
         return "control character in file name";
     switch (kind) {
     case Kind::Picture: return endsWithAny(name, {".png", ".jpg", ".jpeg"}) ? nullptr : "a picture is .png or .jpg";
-    case Kind::Sound: return endsWithAny(name, {".mp3", ".wav", ".ogg"}) ? nullptr : "a sound is .mp3, .wav or .ogg";
+    case Kind::Sound:
+    case Kind::Voice: return endsWithAny(name, {".mp3", ".wav", ".ogg"}) ? nullptr : "a sound is .mp3, .wav or .ogg";
     case Kind::Particles: return endsWithAny(name, {".plist"}) ? nullptr : "a particle description is .plist";
     case Kind::Font: return endsWithAny(name, {".ttf", ".otf"}) ? nullptr : "a font is .ttf or .otf";
     }
@@ -101,12 +104,14 @@ inline bool parseLine(std::string_view line, Entry& out, bool& isEntry, std::str
         }
     } else if (kind == "sound") {
         e.kind = Kind::Sound;
+    } else if (kind == "voice") {
+        e.kind = Kind::Voice;
     } else if (kind == "particles") {
         e.kind = Kind::Particles;
     } else if (kind == "font") {
         e.kind = Kind::Font;
     } else {
-        error = "unknown kind '" + std::string(kind) + "' (picture, sound, particles or font)";
+        error = "unknown kind '" + std::string(kind) + "' (picture, sound, voice, particles or font)";
         return false;
     }
     e.name = std::string(detail::trim(rest));
@@ -120,7 +125,8 @@ inline bool parseLine(std::string_view line, Entry& out, bool& isEntry, std::str
 }
 
 // Several manifests' text, in order. A file named twice must be named the same way (same kind
-// and size); it is then listed once. Returns the errors, empty when all lines are good.
+// and size); it is then listed once. A sound also listed as a voice is a voice.
+// Returns the errors, empty when all lines are good.
 inline std::vector<std::string> mergeManifests(const std::vector<std::pair<std::string, std::string>>& texts,
                                                std::vector<Entry>& entries) {
     std::vector<std::string> errors;
@@ -148,7 +154,13 @@ inline std::vector<std::string> mergeManifests(const std::vector<std::pair<std::
                 entries.push_back(std::move(e));
                 continue;
             }
-            const Entry& first = entries[it->second];
+            Entry& first = entries[it->second];
+            const bool sounds = (first.kind == Kind::Sound || first.kind == Kind::Voice) &&
+                                (e.kind == Kind::Sound || e.kind == Kind::Voice);
+            if (sounds) {
+                if (e.kind == Kind::Voice) first.kind = Kind::Voice;
+                continue;
+            }
             if (first.kind != e.kind || first.width != e.width || first.height != e.height)
                 errors.push_back(where + ": '" + e.name + "' is listed differently at " + first.where);
         }

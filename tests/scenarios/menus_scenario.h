@@ -69,9 +69,9 @@ inline int bridgeCalls(const std::vector<sim::Event>& bridge, const char* method
     return n;
 }
 
-// First node whose picture starts with `prefix` (for sprites whose frames cycle).
-inline const sim::Event* byPrefix(const sim::Event& tree, std::string prefix) {
-    return sim::findNode(tree, [prefix](const sim::Event& n) {
+// Nodes whose picture starts with `prefix` (for sprites whose frames cycle), in tree order.
+inline std::vector<const sim::Event*> byPrefix(const sim::Event& tree, std::string prefix) {
+    return sim::findNodes(tree, [prefix](const sim::Event& n) {
         return n.contains("file") && n["file"].is_string() &&
                std::string_view(n["file"].get_ref<const std::string&>()).starts_with(prefix);
     });

@@ -13,18 +13,19 @@ namespace {
 using namespace menus_scenario;
 
 TEST(LoadingScreen, PlacesAndAnimatesItsPicturesAsTabled) {
-    const sim::Run run = sim::run("wait 0.5\ndump\nwait 0.5\ndump\nwait 3.5\ndump\nwait 2\ndump\n");
+    const sim::Run run = sim::run("wait 0.5\ndump\nwait 0.5\ndump\nwait 3.5\ndump\nwait 1\ndump\nwait 1\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();
-    ASSERT_EQ(dumps.size(), 4u);
+    ASSERT_EQ(dumps.size(), 5u);
 
     // A point (a, b) of the screen's table lands at (a * 4/3, b * 3/4).
     struct Case {
-        int dump;                 // 0: 0.5 s, 1: 1 s, 2: 4.5 s, 3: 6.5 s after launch
+        int dump;                 // 0: 0.5 s, 1: 1 s, 2: 4.5 s, 3: 5.5 s, 4: 6.5 s after launch
         const char* picture;      // prefix, since frame animations change the file
         double x, y;
         std::optional<double> scale{};
         std::optional<double> rotation{};
+        size_t nth = 0;           // among the pictures with that prefix, in drawing order
     };
     const Case cases[] = {
         {0, "Tree-1.png", 336.288, 81.374, 1.0, -1.0},   // halfway through rotate-to -2
@@ -39,11 +40,13 @@ TEST(LoadingScreen, PlacesAndAnimatesItsPicturesAsTabled) {
         {2, "boy", 856.766, 225.414},
         {2, "girl", 180.553, 217.914},
         {2, "Loading-", 512, 360, 0.5},                  // halfway through its 3 s growth
-        {3, "Loading-", 512, 360, 1.0},
+        {3, "Bird-", -175.467, 504.9, {}, {}, 0},       // second pass: from where the third bird started
+        {4, "Loading-", 512, 360, 1.0},
     };
     for (const Case& c : cases) {
-        const sim::Event* n = byPrefix(dumps[c.dump]["tree"], c.picture);
-        ASSERT_NE(n, nullptr) << c.picture;
+        const auto found = byPrefix(dumps[c.dump]["tree"], c.picture);
+        ASSERT_GT(found.size(), c.nth) << c.picture;
+        const sim::Event* n = found[c.nth];
         EXPECT_TRUE(near(num(*n, "x"), c.x) && near(num(*n, "y"), c.y))
             << c.picture << " in dump " << c.dump << " at " << (*n)["x"] << ", " << (*n)["y"];
         if (c.scale) {
@@ -150,6 +153,9 @@ TEST(Mainscreen, ReturningFromTheLevelSelectBuildsItAfresh) {
         EXPECT_EQ(mains[1]["transition"], c.transition) << c.name;
         const long long back = frameOf(mains[1]);
         EXPECT_EQ(soundsOf(since(run, "sound", back), c.sound), 1) << c.name;
+        const auto effects = since(run, "effects", back);
+        ASSERT_FALSE(effects.empty()) << c.name;
+        EXPECT_EQ(effects[0]["op"], "resume-all") << c.name;
 
         // The more-games page is asked for again, 0.5 s after the new build.
         std::vector<sim::Event> more;
@@ -166,11 +172,7 @@ TEST(Mainscreen, ReturningFromTheLevelSelectBuildsItAfresh) {
         ASSERT_NE(play, nullptr) << c.name;
         EXPECT_EQ(num(*play, "sx"), 0) << c.name << ": pops in at 1.5 s";
         double lowestCrab = 1e9;
-        for (const sim::Event* n : sim::findNodes(tree, [](const sim::Event& e) {
-                 return e.contains("file") && e["file"].is_string() &&
-                        e["file"].get<std::string>().starts_with("crab-");
-             }))
-            lowestCrab = std::min(lowestCrab, num(*n, "y"));
+        for (const sim::Event* n : byPrefix(tree, "crab-")) lowestCrab = std::min(lowestCrab, num(*n, "y"));
         EXPECT_TRUE(near(lowestCrab, -100)) << c.name << ": the second crab waits at the bottom";
         const sim::Event* panel = sim::findByClass(tree, "Baby_setting_panel");
         ASSERT_NE(panel, nullptr) << c.name;

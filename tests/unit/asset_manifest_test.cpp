@@ -7,6 +7,7 @@
 
 #include "assets/generator/manifest.h"
 #include "assets/generator/placeholder_files.h"
+#include "assets/generator/speech.h"
 #include "engine/particles.h"
 
 namespace {
@@ -87,6 +88,26 @@ TEST(AssetManifest, MergesManifestsAndPointsAtTheBadLine) {
     ASSERT_EQ(entries.size(), 2u);   // each file once
     EXPECT_EQ(entries[0].name, "hint_1.png");
     EXPECT_EQ(entries[1].where, "hotel.txt:3");
+}
+
+TEST(AssetManifest, ASoundAlsoListedAsAVoiceIsAVoice) {
+    std::vector<Entry> entries;
+    const auto errors = qvassets::mergeManifests(
+        {{"frame.txt", "sound Good Job.mp3\nsound Tap.mp3\n"}, {"voices.txt", "voice Good Job.mp3\n"}}, entries);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].kind, qvassets::Kind::Voice);
+    EXPECT_EQ(entries[1].kind, qvassets::Kind::Sound);
+}
+
+TEST(PlaceholderFiles, AVoiceSaysItsFileName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hello,can i help you.mp3", "hello, can I help you"},
+        {"Good Job.mp3", "Good Job"},
+        {"touch-on-hair-layer (2).mp3", "touch on hair layer (2)"},
+        {"noextension", "noextension"},
+    };
+    for (const auto& [file, said] : cases) EXPECT_EQ(qvassets::spokenText(file), said) << file;
 }
 
 TEST(PlaceholderFiles, BurstIsAFiniteParticleDescription) {

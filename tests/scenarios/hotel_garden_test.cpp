@@ -1,0 +1,241 @@
+// Garden cleaning through the simulator: a playthrough that follows the hints from towel 1 to the
+// dustbin, the hint hand for every step, one tap collecting two overlapping scraps, items that
+// wait for their turn, and a towel let go short of the bucket.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/scenarios/hotel_support.h"
+#include "tests/scenarios/level_path.h"
+#include "tests/scenarios/sim_harness.h"
+
+namespace {
+
+using hotel::menuButtonY;
+using hotel::node;
+
+// One step of the cleaning: the gesture its hint shows, and the hint that shows next (a drag from
+// a to b, or a tap at a when b is absent) once input is back.
+struct Step {
+    const char* gesture;
+    double waitAfter;   // seconds
+    double ax, ay, bx = -1, by = -1;
+};
+constexpr Step kPlaythrough[] = {
+    {"drag 340 280 217 82", 1.2, 210, 210, 217, 82},     // towel 1 into the bucket
+    {"drag 210 210 217 82", 1.2, 824, 54},               // towel 2
+    {"tap 824 54", 1.1, 868, 135},                       // litter scraps 1 to 9, on their tap hints
+    {"tap 868 135", 1.1, 734, 52},
+    {"tap 734 52", 1.1, 896, 62},
+    {"tap 896 62", 1.1, 534, 114},
+    {"tap 534 114", 1.1, 610, 48},
+    {"tap 610 48", 1.1, 924, 98},
+    {"tap 924 98", 1.1, 798, 114},
+    {"tap 798 114", 1.1, 677, 38},
+    {"tap 677 38", 1.1, 565, 80, 441, 125},              // then the dust pan to the heap
+    {"drag 565 80 441 125", 1.1, 624, 141, 441, 125},    // then the broom over the heap
+    // 3 sweeps at the end of the broom's hint, then back and forth over the heap: 84 in all
+    {"drag 624 141 441 125\ndrag 441 125 350 125 45\ndrag 350 125 441 125 45", 1.0, 467, 155, 582, 197},
+    {"drag 467 155 582 197", 3.0, -1, -1},               // full pan into the dustbin: no more hints
+};
+constexpr int kFullPanStep = 12;   // index of the sweeping in kPlaythrough
+
+std::string playthrough(int steps) {
+    std::string s = sim::scriptToLevel(3) + "dump\n";
+    for (int i = 0; i < steps; ++i)
+        s += std::string(kPlaythrough[i].gesture) + "\nwait " + std::to_string(kPlaythrough[i].waitAfter) + "\ndump\n";
+    return s;
+}
+
+double num(const sim::Event& n, const char* field) { return n.value(field, -1.0); }
+
+// The hand stands on its hint: at the tap point, or somewhere on the drag's line.
+bool onHint(const sim::Event& hand, const Step& s) {
+    const double x = num(hand, "x"), y = num(hand, "y");
+    if (s.bx < 0) return std::abs(x - s.ax) < 0.01 && std::abs(y - s.ay) < 0.01;
+    const double dx = s.bx - s.ax, dy = s.by - s.ay;
+    const double t = ((x - s.ax) * dx + (y - s.ay) * dy) / (dx * dx + dy * dy);
+    const double offLine = std::abs((x - s.ax) * dy - (y - s.ay) * dx) / std::hypot(dx, dy);
+    return t > -0.01 && t < 1.01 && offLine < 0.5;
+}
+
+const char* const kItems[] = {
+    "Garden-Cleaing_Towel1.png",      "Garden-Cleaing_Towel2.png",      "Garden-Cleaing_Dust_item1.png",
+    "Garden-Cleaing_Dust_item2.png",  "Garden-Cleaing_Dust_item3.png",  "Garden-Cleaing_Dust_item4.png",
+    "Garden-Cleaing_Dust_item5.png",  "Garden-Cleaing_Dust_item6.png",  "Garden-Cleaing_Dust_item7.png",
+    "Garden-Cleaing_Dust_item8.png",  "Garden-Cleaing_Dust_item9.png",  "Garden-Cleaing_Dustain1.png",
+    "Garden-Cleaing_Dust-Cleanner.png",
+};
+
+long sceneFrame(const sim::Run& run) { return hotel::sceneFrame(run, "Gardan_view"); }
+
+}  // namespace
+
+TEST(Garden, PlaythroughFollowingTheHintsCleansTheGardenAndFoldsThePanelOut) {
+    const sim::Run run = sim::run(playthrough(std::size(kPlaythrough)));
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(run.all("missing").empty()) << run.all("missing").front().dump();
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), std::size(kPlaythrough) + 1);
+
+    // the first hint at build, then after every step the hint of the next one
+    const Step first{"", 0, 340, 280, 217, 82};
+    for (size_t i = 0; i < dumps.size(); ++i) {
+        const Step& hint = i == 0 ? first : kPlaythrough[i - 1];
+        const auto& hand = node(dumps[i]["tree"], "hint_1.png");
+        if (hint.ax < 0) {
+            EXPECT_EQ(hand["visible"], false) << "no hint once the garden is clean";
+            continue;
+        }
+        EXPECT_EQ(hand["visible"], true) << "after step " << i;
+        EXPECT_TRUE(onHint(hand, hint)) << "after step " << i << ": " << hand["x"] << ", " << hand["y"];
+    }
+
+    // the pan shows full from the 35th sweep, before the heap is gone
+    const auto& swept = dumps[kFullPanStep + 1]["tree"];
+    EXPECT_EQ(node(swept, "Garden-Cleaing_Dust.png")["opacity"], 255 - 84 * 3);
+    EXPECT_EQ(node(swept, "Garden-Cleaing_Dustain2.png")["opacity"], 255) << "full pan armed for the dustbin";
+
+    const auto& end = dumps.back()["tree"];
+    const auto& pan = node(end, "Garden-Cleaing_Dustain1.png");
+    EXPECT_EQ(pan["x"], 517) << "emptied and back in its place";
+    EXPECT_EQ(pan["y"], 98);
+    for (const char* file : kItems) {
+        const auto& item = node(end, file);
+        ASSERT_FALSE(item.empty()) << file;
+        const bool armed = item["opacity"] == 255 && num(item, "sx") > 0;
+        EXPECT_FALSE(armed) << file << " still takes part";
+    }
+    EXPECT_EQ(menuButtonY(end), 590) << "the scene pressed the panel's gear";
+
+    // one celebration per finished step: 2 towels, 9 scraps, pan at the heap, sweeping, dustbin
+    int bursts = 0;
+    for (const auto& e : run.all("particle")) bursts += e["f"].get<long>() > sceneFrame(run);
+    EXPECT_EQ(bursts, 2 + 9 + 1 + 1 + 1);
+}
+
+// Sweeps counted one by one: each move event with the broom's tip on the heap is one sweep.
+TEST(Garden, ThePanTurnsFullAtTheThirtyFifthSweepAndTheEightyFourthEndsTheSweeping) {
+    auto sweeps = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += i % 2 ? "move 400 120\n" : "move 441 125\n";
+        return s;
+    };
+    const sim::Run run = sim::run(playthrough(kFullPanStep) + "down 624 141\n" + sweeps(34) + "dump\n" + sweeps(1) +
+                                  "dump\n" + sweeps(49) + "dump\n" + sweeps(1) + "dump\nup 441 125\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), kFullPanStep + 1 + 4u);
+    struct After {
+        int sweeps;
+        bool panFull;
+        bool broomArmed;
+    };
+    const After expected[] = {{34, false, true}, {35, true, true}, {84, true, false}, {85, true, false}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& tree = dumps[kFullPanStep + 1 + i]["tree"];
+        const int heap = std::max(3, 255 - 3 * expected[i].sweeps);
+        EXPECT_EQ(node(tree, "Garden-Cleaing_Dust.png")["opacity"], heap) << expected[i].sweeps << " sweeps";
+        EXPECT_EQ(sim::findByFile(tree, "Garden-Cleaing_Dustain2.png") != nullptr, expected[i].panFull)
+            << expected[i].sweeps << " sweeps";
+        EXPECT_EQ(node(tree, "Garden-Cleaing_Dust-Cleanner.png")["opacity"] == 255, expected[i].broomArmed)
+            << expected[i].sweeps << " sweeps";
+    }
+    EXPECT_EQ(node(dumps.back()["tree"], "Garden-Cleaing_Dust-Cleanner.png")["x"], 582) << "the broom put back";
+}
+
+TEST(Garden, OnlyTowelOneDropsWithASound) {
+    const sim::Run run = sim::run(playthrough(2));
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<long> drops;   // frames in which input went off: the two drops
+    for (const auto& e : run.all("dispatch"))
+        if (e["on"] == false && e["f"].get<long>() > sceneFrame(run)) drops.push_back(e["f"].get<long>());
+    ASSERT_EQ(drops.size(), 2u);
+    std::vector<long> taps;
+    for (const auto& e : run.all("sound"))
+        if (e["file"] == "tap_sound.mp3" && e["f"].get<long>() > sceneFrame(run)) taps.push_back(e["f"].get<long>());
+    EXPECT_EQ(taps, std::vector<long>{drops[0]});
+    const auto& towel2 = node(run.dumps().back()["tree"], "Garden-Cleaing_Towel2.png");
+    EXPECT_EQ(towel2["x"], 5000) << "towel 2 went into the bucket all the same";
+}
+
+TEST(Garden, OneTapOnTwoOverlappingArmedScrapsCollectsBoth) {
+    // towels and scraps 1 to 4, then one tap where scraps 5 and 6 overlap
+    const sim::Run run = sim::run(playthrough(6) + "tap 522 81\nwait 1.1\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto& tree = run.dumps().back()["tree"];
+    EXPECT_EQ(num(node(tree, "Garden-Cleaing_Dust_item5.png"), "sx"), 0);
+    EXPECT_EQ(num(node(tree, "Garden-Cleaing_Dust_item6.png"), "sx"), 0);
+    EXPECT_EQ(node(tree, "Garden-Cleaing_Dust_item7.png")["opacity"], 255) << "scrap 7 is next";
+    const auto& hand = node(tree, "hint_1.png");
+    EXPECT_TRUE(onHint(hand, kPlaythrough[7])) << "the hint moved on to scrap 7";
+}
+
+TEST(Garden, ItemsWaitingForTheirTurnIgnoreTouches) {
+    struct Case {
+        const char* gesture;
+        const char* file;
+        double x, y;   // where it stays
+    };
+    const Case cases[] = {
+        {"drag 187 200 217 82", "Garden-Cleaing_Towel2.png", 187, 200},
+        {"drag 565 80 441 125", "Garden-Cleaing_Dustain1.png", 517, 98},
+        {"drag 624 141 441 125", "Garden-Cleaing_Dust-Cleanner.png", 583, 160},
+        {"tap 774 54", "Garden-Cleaing_Dust_item1.png", 774, 54},
+    };
+    std::string script = sim::scriptToLevel(3);
+    for (const Case& c : cases) script += std::string(c.gesture) + "\nwait 0.2\n";
+    const sim::Run run = sim::run(script + "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto& tree = run.dumps().back()["tree"];
+    for (const Case& c : cases) {
+        const auto& item = node(tree, c.file);
+        EXPECT_EQ(item["x"], c.x) << c.gesture;
+        EXPECT_EQ(item["y"], c.y) << c.gesture;
+        EXPECT_EQ(item["sx"], 1) << c.gesture;
+    }
+    for (const auto& e : run.all("particle")) EXPECT_LE(e["f"].get<long>(), sceneFrame(run)) << "nothing celebrated";
+    EXPECT_TRUE(onHint(node(tree, "hint_1.png"), {"", 0, 340, 280, 217, 82})) << "still the first hint";
+}
+
+TEST(Garden, TowelLetGoShortStaysThenJumpsToTheFingerOnTheNextMove) {
+    const sim::Run run = sim::run(sim::scriptToLevel(3) +
+                                  "drag 340 280 300 180\n"
+                                  "wait 0.5\ndump\n"
+                                  "down 700 400\nmove 710 410\ndump\nup 710 410\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto& released = node(dumps[0]["tree"], "Garden-Cleaing_Towel1.png");
+    EXPECT_EQ(released["x"], 300);
+    EXPECT_EQ(released["y"], 180);
+    const auto& moved = node(dumps[1]["tree"], "Garden-Cleaing_Towel1.png");
+    EXPECT_EQ(moved["x"], 710) << "still the selected tool";
+    EXPECT_EQ(moved["y"], 410);
+}
+
+TEST(Garden, ToyOneRollsAwayAndBackAndIgnoresTapsWhileRolling) {
+    const sim::Run run = sim::run(sim::scriptToLevel(3) +
+                                  "tap 422 248\nwait 0.5\ntap 400 200\nwait 1.6\ndump\n"   // second tap while rolling
+                                  "tap 400 155\nwait 2.1\ndump\n"
+                                  "tap 422 248\nwait 2.1\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    struct Where {
+        double x, y, rot;
+    };
+    const Where expected[] = {{400, 155, 360}, {422, 248, 0}, {400, 155, 360}};
+    for (int i = 0; i < 3; ++i) {
+        const auto* toy = sim::findNode(dumps[i]["tree"], [](const sim::Event& n) {
+            return n.value("file", "") == "Garden-Cleaing_Toy1.png" && n.value("opacity", 0) == 255;   // not the probe
+        });
+        ASSERT_NE(toy, nullptr);
+        EXPECT_EQ((*toy)["x"], expected[i].x) << "after roll " << i + 1;
+        EXPECT_EQ((*toy)["y"], expected[i].y) << "after roll " << i + 1;
+        EXPECT_NEAR((*toy)["rot"].get<double>(), expected[i].rot, 0.01) << "a whole turn each way";
+    }
+}
