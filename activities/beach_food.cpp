@@ -3,7 +3,6 @@
 // Thumbnails are all made up front; a category is shown and hidden by scale and position only.
 #include "activities/beach_food.h"
 
-#include "activities/beach_shared.h"
 #include "activities/sprite_table.h"
 #include "app/admob_helper.h"
 #include "app/globals.h"
@@ -11,8 +10,8 @@
 namespace {
 
 using activity::kWaiting;
-using beach::numbered;
-using beach::oneStep;
+using activity::numberedFile;
+using activity::oneStep;
 using activity::SpriteRow;
 
 // Shop view rows, 1..12 (drawing order, all at z-order 0).
@@ -174,15 +173,16 @@ void beach_food::next_view(float) {
             continue;
         }
         const Category& c = kCategory[r.category];
-        bigPicture_[r.category] = addPicture(*this, numbered(c.bigPattern, 1), c.at);
+        bigPicture_[r.category] = addPicture(*this, numberedFile(c.bigPattern, 1), c.at);
     }
     itemPanel_ = addPicture(*this, kItemPanel.file, {kItemPanel.x, kItemPanel.y}, kItemPanel.scale);
 
-    for (int i = 1; i <= kButtons; ++i) panel_button[i] = addPicture(*this, numbered(kButtonPattern, i), kButtonAt[i]);
+    for (int i = 1; i <= kButtons; ++i)
+        panel_button[i] = addPicture(*this, numberedFile(kButtonPattern, i), kButtonAt[i]);
 
     for (int k = 1; k <= kCategories; ++k)
         for (int v = 1; v <= kVariants; ++v)
-            panel_item[k][v] = addPicture(*this, numbered(kCategory[k].thumbnailPattern, v), kThumbnailAway, 0);
+            panel_item[k][v] = addPicture(*this, numberedFile(kCategory[k].thumbnailPattern, v), kThumbnailAway, 0);
 }
 
 void beach_food::showCategory(int i) {
@@ -207,9 +207,11 @@ void beach_food::showCategory(int i) {
 
 void beach_food::chooseVariant(int k, int v) {
     qv::audio().playEffect("touch-on-hair-layer (2).mp3");
-    if (auto burst = qv::ParticleSystem::create("select.plist")) {
+    auto burst = qv::ParticleSystem::create("select.plist");   // none when its file is missing
+    selectBurst_ = burst.get();
+    if (burst) {
         burst->setPosition(kSelectBurstAt);
-        selectBurst_ = addChild(std::move(burst), 0);
+        addChild(std::move(burst), 0);
     }
     if (applovin_show == kInterstitialAt) AdmobHelper::AppLovin_FullAd();
     ++applovin_show;
@@ -221,7 +223,7 @@ void beach_food::chooseVariant(int k, int v) {
 void beach_food::change_texture(float) {
     if (selected_category < 1 || selected_category > kCategories) return;
     if (selected_variant < 1 || selected_variant > kVariants) return;
-    bigPicture_[selected_category]->setPicture(numbered(kCategory[selected_category].bigPattern, selected_variant));
+    bigPicture_[selected_category]->setPicture(numberedFile(kCategory[selected_category].bigPattern, selected_variant));
 }
 
 // ---------------------------------------------------------------------------------------------

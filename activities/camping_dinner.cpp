@@ -318,6 +318,9 @@ void camping_dinner::serveAt(int i) {
     drag_state = 3;
     served(i)->setOpacity(255);
     served(i)->runAction(qv::act::scaleTo(1, 0.0f));   // shows at the person and shrinks away
+    // A potato served while it still roasts would otherwise come back on the empty stick with
+    // the roasting's next picture.
+    stick->stopAllActions();
     stick->setPicture("Camping-Dinner_potatoStick.png");
     ++served_count;
     if (i == 3) served(3)->setTag(kBabyFirstServedTag);

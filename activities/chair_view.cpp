@@ -2,7 +2,6 @@
 // each other, the panel buttons' picture steps with their celebration, and the ball's roll.
 #include "activities/chair_view.h"
 
-#include "activities/beach_shared.h"
 #include "activities/sprite_table.h"
 #include "app/admob_helper.h"
 #include "app/globals.h"
@@ -10,7 +9,7 @@
 namespace {
 
 using activity::SpriteRow;
-using beach::numbered;
+using activity::numberedFile;
 
 // Rows of the build table that the scene uses.
 enum Row : int {
@@ -167,7 +166,7 @@ void Chair_view::changeItem(int button) {
     if (n == kPictures) n = 0;
     ++n;
     qv::Sprite* item = sprites_[kPanelButtons[button].item];
-    item->setPicture(numbered(kPanelButtons[button].pattern, n));
+    item->setPicture(numberedFile(kPanelButtons[button].pattern, n));
 
     celebration_.point = item->position();
     particle_view(1.0f);

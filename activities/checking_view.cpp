@@ -2,7 +2,7 @@
 // handed out of the locker. Touches are the frame's alone: converted and logged, nothing else.
 #include "activities/checking_view.h"
 
-#include <vector>
+#include <iterator>
 
 #include "activities/sprite_table.h"
 #include "app/globals.h"
@@ -88,11 +88,7 @@ constexpr qv::Vec2 kKeyHandedTo{864, 212};  // reached at time 18
 constexpr double kLastBubbleFor = 2;        // counter bubble 6 goes at time 25
 
 // Shows (1) or hides (0) a bubble with a one-step scale-to of 0 s: it takes effect next frame.
-qv::ActionPtr bubbleScale(float scale) {
-    std::vector<qv::ActionPtr> oneStep;
-    oneStep.push_back(qv::act::scaleTo(0, scale));
-    return qv::act::sequence(std::move(oneStep));
-}
+qv::ActionPtr bubbleScale(float scale) { return activity::oneStep(qv::act::scaleTo(0, scale)); }
 
 }  // namespace
 
@@ -113,7 +109,7 @@ void Checking_view::say(int step) {
     if (line.hide) sprites_[line.hide]->runAction(bubbleScale(0));
     sprites_[line.show]->runAction(bubbleScale(1));
     qv::audio().playEffect(line.voice);
-    if (step + 1 < 10) after(line.nextAfter, kChain[step + 1].name, kChain[step + 1].op);
+    if (step + 1 < static_cast<int>(std::size(kChain))) after(line.nextAfter, kChain[step + 1].name, kChain[step + 1].op);
 }
 
 void Checking_view::msg_view(float) { say(0); }

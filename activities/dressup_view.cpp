@@ -3,14 +3,13 @@
 // boxes changes two items. An item's picture swap keeps the rectangle the sprite was built with.
 #include "activities/dressup_view.h"
 
-#include "activities/beach_shared.h"
 #include "activities/sprite_table.h"
 #include "app/admob_helper.h"
 #include "app/globals.h"
 
 namespace {
 
-using beach::numbered;
+using activity::numberedFile;
 
 // Character-table rows, in drawing order.
 enum Row : int {
@@ -161,7 +160,7 @@ void Dressup_view::Baby_Character_Create(float) {
     addCharacter(kBabyEyeWhites, kBabyGoggles);
     for (const FaceLoop& f : kFaceLoops)
         character_[f.row]->runAction(qv::act::repeatForever(
-            beach::oneStep(qv::act::animate({f.frames[0], f.frames[1]}, kFaceFrameDelay))));
+            activity::oneStep(qv::act::animate({f.frames[0], f.frames[1]}, kFaceFrameDelay))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -169,7 +168,8 @@ void Dressup_view::Baby_Character_Create(float) {
 
 void Dressup_view::addToolButtons(int group) {
     const ButtonGroup& g = kButtonGroups[group];
-    for (int n = 1; n <= g.count; ++n) toolButton_[g.first + n - 1] = place(numbered(g.pattern, n).c_str(), kParked.x, kParked.y);
+    for (int n = 1; n <= g.count; ++n)
+        toolButton_[g.first + n - 1] = place(numberedFile(g.pattern, n).c_str(), kParked.x, kParked.y);
     for (int n = 1; n <= g.count; ++n) {
         qv::Sprite* b = toolButton_[g.first + n - 1];
         const qv::Vec2 at{g.at[n - 1].x * xRatio_, g.at[n - 1].y * yRatio_};
@@ -210,7 +210,7 @@ void Dressup_view::changeItem(int c) {
 
     int& n = counter_[c];
     ++n;
-    item->setPictureKeepRect(numbered(change.pattern, n));
+    item->setPictureKeepRect(numberedFile(change.pattern, n));
     if (n > change.pictures - 1) n = 0;
 }
 

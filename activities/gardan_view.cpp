@@ -117,6 +117,8 @@ constexpr HintRow kHints[16] = {
     {HintKind::Drag, {624, 141}, {441, 125}},  // 14: broom over the heap
     {HintKind::Drag, {467, 155}, {582, 197}},  // 15: full pan to the dustbin
 };
+constexpr double kHintSlide = 2.0, kHintRest = 0.5;                              // seconds
+constexpr activity::TapPulse kTapPulse{.large = 0.4f, .small = 0.3f, .seconds = 0.4};   // smaller and quicker than the shared pulse
 constexpr int kStepTowel1 = 1, kStepTowel2 = 2, kStepScrap1 = 3, kStepLastScrap = 11;
 constexpr int kStepPan = 12, kStepBroom = 14, kStepFullPan = 15;
 
@@ -185,13 +187,14 @@ void Gardan_view::hint_view(float) {
     switch (h.kind) {
     case HintKind::None:
         break;
-    case HintKind::Drag:
+    case HintKind::Drag:   // the garden's own: a steady slide and two rests, no pulse, never hidden
         hand->setPosition(h.a);
-        hand->runAction(repeatForever(sequence(show(), moveTo(2.0, h.b), delay(0.5), moveTo(0, h.a), delay(0.5))));
+        hand->runAction(repeatForever(sequence(show(), moveTo(kHintSlide, h.b), delay(kHintRest), moveTo(0, h.a),
+                                               delay(kHintRest))));
         break;
     case HintKind::Tap:
         hand->setPosition(h.a);
-        hand->runAction(repeatForever(sequence(show(), scaleTo(0.4, 0.4f), scaleTo(0.4, 0.3f))));
+        activity::runTapHint(*hand, kTapPulse);
         break;
     }
 }

@@ -12,8 +12,8 @@ void runDragHint(qv::Node& hand, qv::Vec2 start, qv::Vec2 target, qv::Vec2 back)
                                           moveTo(0, back))));
 }
 
-void runTapHint(qv::Node& hand) {
-    hand.runAction(repeatForever(sequence(show(), scaleTo(0.5, 0.6f), scaleTo(0.5, 0.5f))));
+void runTapHint(qv::Node& hand, TapPulse pulse) {
+    hand.runAction(repeatForever(sequence(show(), scaleTo(pulse.seconds, pulse.large), scaleTo(pulse.seconds, pulse.small))));
 }
 
 void stopHint(qv::Node& hand) {

@@ -34,7 +34,7 @@ enum Held : int {
 };
 
 constexpr int kSecondPhase = 2;   // node tag of a tool in its second use, or of an armed X-ray spot
-constexpr int kDone = 4;
+constexpr int kDone = 4;         // a tool, or an X-ray spot, used up
 
 void play(const char* file) { qv::audio().playEffect(file); }
 void touchOff() { qv::dispatcher().setEnabled(false); }
@@ -71,10 +71,12 @@ void Injury_view::beganOnTool(qv::Vec2 p) {
     } else if (hits(row(medicine(3)), p)) {
         take(kMedicine3);
     } else if (armedHit(kTool) && row(kTool)->isVisible()) {
-        // While hidden, the tool has become the tool with item, which stands where the tool was
-        // dropped: the touch must take the one that shows.
+        // The tool and the tool with item take turns: while one is hidden the other stands in its
+        // place (or waits out of sight), so a touch takes only the one that shows. Otherwise the
+        // hidden tool would take the touch that the hint points at, and the hidden tool with item
+        // could reach the plate before its item was taken out.
         take(row(kTool)->tag() == kSecondPhase ? kToolSecond : kToolFirst);
-    } else if (armedHit(kToolWithItem)) {
+    } else if (armedHit(kToolWithItem) && row(kToolWithItem)->isVisible()) {
         take(row(kToolWithItem)->tag() == kSecondPhase ? kToolWithItemSecond : kToolWithItemFirst);
     } else if (armedHit(kCreamTube)) {
         take(row(kCreamTube)->tag() == kSecondPhase ? kCreamSecond : kCreamFirst);
@@ -134,6 +136,10 @@ void Injury_view::beganOnTool(qv::Vec2 p) {
         row(kXrayPipe)->runAction(sequence(delay(1), moveTo(1.5, {733, 1572})));
         row(kXrayBoard)->runAction(sequence(delay(1), moveTo(1.5, {480, 1286})));
         row(kXrayPicture)->runAction(sequence(delay(1), moveTo(1.5, {489, 1280})));
+        // The spots are invisible tap areas over the X-ray: they leave with it, or a stray tap on
+        // the boy would run the X-ray's last step (and its task list) again.
+        row(kXraySpot1)->setTag(kDone);
+        row(kXraySpot2)->setTag(kDone);
         list_step = 5;
         after(3, "TouchOn", &Injury_view::TouchOn);
         after(3, "list_view", &Injury_view::list_view);
@@ -192,7 +198,6 @@ void Injury_view::touchEnded(qv::Vec2) {
         celebration_.point = row(r)->position();
         after(seconds, "particle_view", &Injury_view::particle_view);
     };
-    auto slidePlateIn = [this] { row(kItemPlate)->runAction(easeBackInOut(moveTo(0.5, {864, 253}))); };
     qv::Sprite* tool = row(kTool);
     qv::Sprite* toolWithItem = row(kToolWithItem);
 
@@ -216,22 +221,30 @@ void Injury_view::touchEnded(qv::Vec2) {
         break;
 
     case kToolFirst:
-        if (!meets(tool, row(kInjuryA))) {
+    case kToolSecond: {   // an object out of its wound: the tool with item takes the tool's place
+        const bool first = held_item == kToolFirst;
+        qv::Sprite* item = row(first ? kInjuryA : kInjuryB);
+        if (!meets(tool, item)) {
             missed(kTool, {760, 75});
             break;
         }
         touchOff();
         play("putdown2.mp3");
+        if (!first) {
+            tool->setTag(kDone);
+            disarm(tool);
+        }
         tool->setVisible(false);
         toolWithItem->setVisible(true);
-        row(kInjuryA)->setVisible(false);
-        row(kInjuryA)->setPosition(925, 253);
-        row(kInjuryA)->setLocalZOrder(5);
-        hint_step = 4;
-        slidePlateIn();
+        item->setVisible(false);
+        item->setPosition(first ? qv::Vec2{925, 253} : qv::Vec2{833, 251});   // its place on the plate
+        item->setLocalZOrder(5);
+        hint_step = first ? 4 : 6;
+        row(kItemPlate)->runAction(easeBackInOut(moveTo(0.5, {864, 253})));   // the plate slides in
         after(0.5, "hint_view", &Injury_view::hint_view);
         after(0.5, "TouchOn", &Injury_view::TouchOn);
         break;
+    }
 
     case kToolWithItemFirst:
         if (!meets(toolWithItem, row(kItemPlate))) {
@@ -251,26 +264,6 @@ void Injury_view::touchEnded(qv::Vec2) {
         hint_step = 5;
         after(2, "hint_view", &Injury_view::hint_view);
         after(2, "TouchOn", &Injury_view::TouchOn);
-        break;
-
-    case kToolSecond:
-        if (!meets(tool, row(kInjuryB))) {
-            missed(kTool, {760, 75});
-            break;
-        }
-        touchOff();
-        play("putdown2.mp3");
-        tool->setTag(kDone);
-        disarm(tool);
-        tool->setVisible(false);
-        toolWithItem->setVisible(true);
-        row(kInjuryB)->setVisible(false);
-        row(kInjuryB)->setPosition(833, 251);
-        row(kInjuryB)->setLocalZOrder(5);
-        hint_step = 6;
-        slidePlateIn();
-        after(0.5, "hint_view", &Injury_view::hint_view);
-        after(0.5, "TouchOn", &Injury_view::TouchOn);
         break;
 
     case kToolWithItemSecond: {

@@ -2,8 +2,6 @@
 // picture swap by file name.
 #include "activities/room_decoration.h"
 
-#include <cstdio>
-
 #include "activities/sprite_table.h"
 #include "app/admob_helper.h"
 #include "app/globals.h"
@@ -34,12 +32,6 @@ constexpr float kButtonX0 = 98, kButtonStep = 100, kButtonY = 85;   // one row a
 
 constexpr int kInterstitialAt = 8;   // the counted tap that requests the interstitial
 
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
 }  // namespace
 
 RoomDecoration::RoomDecoration()
@@ -52,7 +44,7 @@ bool RoomDecoration::buildScreen() {
     for (int k = 1; k <= kParts; ++k) pictureNo_[k] = 1;
     for (int k = 1; k <= kParts; ++k) activity::addSprites(*this, {&kPartRows[k - 1].sprite, 1}, &parts_[k]);
     for (int k = 1; k <= kParts; ++k) {
-        qv::Sprite* button = addChild(qv::Sprite::create(numbered(kButtonPattern, k)));
+        qv::Sprite* button = addChild(qv::Sprite::create(activity::numberedFile(kButtonPattern, k)));
         button->setScale(1.0f);
         button->setPosition(kButtonX0 + kButtonStep * (k - 1), kButtonY);
         buttons_[k] = button;
@@ -78,7 +70,7 @@ void RoomDecoration::changePart(int k) {
 
     if (pictureNo_[k] == kPictures) pictureNo_[k] = 0;
     ++pictureNo_[k];
-    parts_[k]->setPicture(numbered(kPartRows[k - 1].pattern, pictureNo_[k]));
+    parts_[k]->setPicture(activity::numberedFile(kPartRows[k - 1].pattern, pictureNo_[k]));
 
     celebration_.point = parts_[k]->position();
     particle_view(1.0f);

@@ -2,6 +2,7 @@
 #include "activities/sprite_table.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace activity {
 
@@ -22,13 +23,21 @@ qv::ActionPtr pulse(float scale, double seconds) {
     return qv::act::sequence(qv::act::scaleTo(seconds, scale), qv::act::scaleTo(seconds, 1.0f));
 }
 
+qv::ActionPtr oneStep(qv::ActionPtr step) {
+    std::vector<qv::ActionPtr> steps;
+    steps.push_back(std::move(step));
+    return qv::act::sequence(std::move(steps));
+}
+
+std::string numberedFile(const char* pattern, int n) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
 std::vector<std::string> numberedFiles(const char* pattern, int first, int last) {
     std::vector<std::string> files;
-    for (int i = first; i <= last; ++i) {
-        char name[128];
-        std::snprintf(name, sizeof name, pattern, i);
-        files.emplace_back(name);
-    }
+    for (int i = first; i <= last; ++i) files.push_back(numberedFile(pattern, i));
     return files;
 }
 

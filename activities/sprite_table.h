@@ -37,6 +37,10 @@ inline bool hits(const qv::Node* n, qv::Vec2 p) { return n->boundingBox().contai
 
 // scale-to `scale` then back to 1.0, `seconds` each.
 qv::ActionPtr pulse(float scale, double seconds);
+// A sequence of the one step `step` (the game wraps some lone actions in one).
+qv::ActionPtr oneStep(qv::ActionPtr step);
+// The picture file from a printf pattern with one number.
+std::string numberedFile(const char* pattern, int n);
 // Picture files from a printf pattern with one number, first..last.
 std::vector<std::string> numberedFiles(const char* pattern, int first, int last);
 

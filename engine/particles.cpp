@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr double kTolerance = 1e-6;          // seconds, and particles owed
 constexpr int kMaxParticlesCap = 100000;     // a description asking for more is capped
+constexpr double kLargestValue = 1e9;        // no key means anything beyond; keeps int and float conversions defined
 constexpr const char* kStepKey = "__particles";
 constexpr float kPi = 3.14159265358979f;
 constexpr int kBlendSourceAlpha = 770;       // blend factor numbers as the format writes them
@@ -101,8 +103,20 @@ bool parseNumber(std::string_view text, double& out) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+#if defined(__cpp_lib_to_chars)
     auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return err == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
+    if (err != std::errc{} || end != text.data() + text.size() || !std::isfinite(out)) return false;
+#else
+    // No floating-point from_chars in this C++ library (the web build's): strtod, refusing what
+    // from_chars refuses (hexadecimal, blanks, a second leading sign).
+    const std::string copy(text);
+    if (copy.empty() || copy.front() == '+' || copy.find_first_of("xX \t\n\r") != std::string::npos) return false;
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(out)) return false;
+#endif
+    out = std::clamp(out, -kLargestValue, kLargestValue);
+    return true;
 }
 
 // A property-list value: numbers from <real>, <integer>, <true/>, <false/> and numeric

@@ -121,7 +121,8 @@ bool syncDirectory(const std::string& dir) {
 enum class ReadResult { Ok, Absent, Failed };
 
 ReadResult readSmallFile(const std::string& path, std::string& out, const char** why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a pipe or device in the store's place must not hold the game at launch.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return ReadResult::Absent;
         *why = std::strerror(errno);

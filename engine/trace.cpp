@@ -4,13 +4,37 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <type_traits>
 
 namespace qv {
 
 namespace {
 
 TraceSink* gSink = nullptr;
+
+// The shortest decimal that reads back as exactly `v`, written at `first`; returns its end.
+// A C++ library without floating-point to_chars (the web build's) gets the shortest "%.*g"
+// that reads back: the same value, though it may choose another of the equal-length forms.
+template <class T>
+char* writeShortest(char* first, char* last, T v) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, v).ptr;
+#else
+    int n = 0;
+    for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
+        n = std::snprintf(first, static_cast<size_t>(last - first), "%.*g", digits, static_cast<double>(v));
+        if constexpr (std::is_same_v<T, float>) {
+            if (std::strtof(first, nullptr) == v) break;
+        } else if (std::strtod(first, nullptr) == v) {
+            break;
+        }
+    }
+    return first + n;
+#endif
+}
 
 void writeString(std::string& out, const std::string& s) {
     static const char kHex[] = "0123456789abcdef";
@@ -44,8 +68,7 @@ void writeDouble(std::string& out, double d) {
         return;
     }
     char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, d);
-    out.append(buf, res.ptr);
+    out.append(buf, writeShortest(buf, buf + sizeof buf, d));
 }
 
 }  // namespace
@@ -57,8 +80,7 @@ Json::Json(float f) {
         return;
     }
     char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf - 1, f);
-    *res.ptr = '\0';
+    *writeShortest(buf, buf + sizeof buf - 1, f) = '\0';
     v_ = std::strtod(buf, nullptr);
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 using activity::hits;
+using activity::pulse;
 
 // One button per page, each at x 495 within its page and y 362 on the strip.
 struct StripButton {
@@ -45,10 +46,7 @@ constexpr int kOverlayZ = 100;              // home button, popup, burst
 // A hop in place, for ever: one jump of height 15 to its own position, 1 s.
 qv::ActionPtr hopping(qv::Vec2 at) { return qv::act::repeatForever(qv::act::jumpTo(1.0, at, 15, 1)); }
 
-// scale-to `low` then `high`, 0.5 s each.
-qv::ActionPtr press(float low, float high) {
-    return qv::act::sequence(qv::act::scaleTo(0.5, low), qv::act::scaleTo(0.5, high));
-}
+constexpr double kPressHalf = 0.5;          // seconds of each half of a button's press
 
 qv::Sprite* addStripSprite(qv::Node& strip, const StripButton& b) {
     qv::Sprite* s = strip.addChild(qv::Sprite::create(b.file), 0);
@@ -188,14 +186,14 @@ void level_screen::tapArrowOrHome(qv::Vec2 p) {
     } else if (hits(homeButton_, p)) {
         qv::audio().playEffect("tap_sound.mp3");
         qv::director().replaceScene(nav::mainScene(), {qv::TransitionKind::ProgressInOut, kHomeTransition});
-        homeButton_->runAction(press(0.8f, 1.0f));
+        homeButton_->runAction(pulse(0.8f, kPressHalf));
     }
 }
 
 void level_screen::turnPage(int step) {
     qv::Sprite* arrow = step > 0 ? nextArrow_ : previousArrow_;
     qv::audio().playEffect("tap_sound.mp3");
-    arrow->runAction(press(0.9f, 1.0f));
+    arrow->runAction(pulse(0.9f, kPressHalf));
     page_ += step;
     if (openingSlide_) {
         // Left to itself the slide would end on its own page, not the counter's: the strip goes
@@ -219,7 +217,8 @@ bool level_screen::tapLevel(qv::Vec2 onStrip) {
     for (int n = 1; n <= kLevelCount; ++n) {
         qv::Sprite* button = levelButtons_[n - 1];
         if (!hits(button, onStrip)) continue;
-        button->runAction(press(0.8f, 0.9f));
+        // Unlike the arrows' pulse, it settles at 0.9, not back at 1.0.
+        button->runAction(qv::act::sequence(qv::act::scaleTo(kPressHalf, 0.8f), qv::act::scaleTo(kPressHalf, 0.9f)));
         qv::audio().playEffect("Particle_sound.mp3");
         if (n != kGatedLevel) {
             qv::director().replaceScene(nav::levelScene(n), {qv::TransitionKind::Fade, kFade});

@@ -40,10 +40,13 @@ constexpr CommandRow kCommands[] = {
     {"screenshot", Op::Screenshot, Args::File, "screenshot FILE"},
 };
 
+// The blanks that split words (those of isspace), so a line left after trimming has a first word.
+constexpr const char* kBlanks = " \t\n\v\f\r";
+
 std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
+    const auto first = s.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::vector<std::string> words(std::string_view line) {

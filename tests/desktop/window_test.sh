@@ -20,4 +20,10 @@ grep -q "Level_13" "$out/log" || { echo "FAIL: the click did not open the level 
 # A blank or single-colour window compresses to a few kilobytes; the level select does not.
 size=$(stat -c %s "$out/window.png")
 [ "$size" -gt 20000 ] || { echo "FAIL: the window screenshot looks blank ($size bytes)"; exit 1; }
+# Nothing to draw or play: every picture, font and sound missing. The player draws what it has
+# and runs on.
+mkdir -p "$out/empty"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$player" --assets "$out/empty" --store "$out/store2" --unpaced --frames 200 --click 100 512 384 \
+    2> "$out/log2" || { echo "FAIL: the player stopped without its assets"; tail -20 "$out/log2"; exit 1; }
 echo "window test passed"

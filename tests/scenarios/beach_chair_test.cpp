@@ -64,6 +64,18 @@ TEST(BeachChair, EachButtonStepsItsItemThroughFivePicturesWithACelebrationThere)
         }
     }
 
+    // drawing order: the second copy of the background part covers the crab and the toys; the
+    // changeable items, the ball and the shell over it; the panel buttons on top
+    const std::vector<std::string> kOrder = {
+        "Chair view_Bg.jpg",        "Chair view_Bg-WaterAnimation", "Chair view_BgPart.png", "Chair view_BgPart2.png",
+        "Chair view_Crab",          "Chair view_Toy2.png",          "Chair view_Toy3.png",   "Chair view_Toy4.png",
+        "Chair view_Toy5.png",      "Chair view_Toy6.png",          "Chair view_BgPart2.png", "Chair view_Umbrella",
+        "Chair view_Chair",         "Chair view_Table1.png",        "Chair view_Juice-Glass", "Chair view_Goggles",
+        "Chair view_Toy1.png",      "Chair view_Shell",             "ZephraChairView_Penel-1.png",
+        "ZephraChairView_Penel-2.png", "ZephraChairView_Penel-3.png", "ZephraChairView_Penel-4.png",
+    };
+    EXPECT_TRUE(beach_scenario::startsWithEach(beach_scenario::drawingOrder(dumps[0]["tree"], "Chair_view"), kOrder));
+
     // the interstitial on the tap that finds applovin_show at 8, the ninth
     std::vector<long> taps;
     for (const auto& d : beach_scenario::downs(run))

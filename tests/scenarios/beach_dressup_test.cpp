@@ -72,6 +72,15 @@ TEST(BeachDressup, EachButtonShowsPictureOneFirstAndWrapsAfterItsCount) {
             EXPECT_EQ((*item)["y"], c.itemY);
         }
         EXPECT_EQ(beach_scenario::sounds(run, "texture_change.mp3").size(), static_cast<size_t>(c.pictures + 1));
+        const long entered = beach_scenario::sceneFrame(run, "Dressup_view");
+        size_t bursts = 0;
+        for (const auto& p : run.all("particle")) {
+            if (p["f"].get<long>() <= entered) continue;
+            ++bursts;
+            EXPECT_EQ(p["x"], c.itemX) << "the celebration bursts at the item";
+            EXPECT_EQ(p["y"], c.itemY);
+        }
+        EXPECT_EQ(bursts, static_cast<size_t>(c.pictures + 1));
         EXPECT_EQ(deliveredDowns(run).size(), static_cast<size_t>(c.pictures + 1)) << "every tap after 0.85 s is taken";
     }
 }
@@ -106,6 +115,23 @@ TEST(BeachDressup, APointOnTwoButtonsChangesBothItems) {
     EXPECT_NE(sim::findByFile(tree, "Dressup_Girl_shandel1.png"), nullptr);
     EXPECT_EQ(beach_scenario::sounds(run, "texture_change.mp3").size(), 2u);
     EXPECT_EQ(dumps.back()["globals"]["applovin_show"], 2);
+
+    // drawing order: mother, father, baby (eye whites under the body, the eyes over it), buttons
+    std::vector<std::string> order = {
+        "Dressup_Bg.png",
+        "Zephra-Dressup_Girl_chair", "Zephra-Dressup_Girl-Char.png", "Zephra-Dressup_Girl_hair1.png",
+        "Zephra-Dressup_Girl_dress", "Dressup_Girl_goggles", "Dressup_Girl_hand-item", "Dressup_Girl_shandel",
+        "Zephra-Dressup_Man-Char.png", "Zephra-Dressup_Man-Track", "Zephra-Dressup_Man-Tube", "Zephra-Dressup_Man-Cap",
+        "Zephra-Dressup_Man-surfboard", "Zephra-Dressup_Man-goggels",
+        "Zephra-Dressup_Baby-boy-EyeWhite-part.png", "Zephra-Dressup_Baby-boy-Char.png",
+        "Zephra-Dressup_Baby-boy-Left Eye.png", "Zephra-Dressup_Baby-boy-Right Eye.png", "Zephra-Dressup_Boy-Eyebrow",
+        "Zephra-Dressup_Baby-boy_Lips", "Zephra-Dressup_Baby-boy_Track", "Zephra-Dressup_Baby-boy_Tube",
+        "Zephra-Dressup_Boy-Toy", "Zephra-Dressup_Baby-Boy_goggels",
+    };
+    for (const char* pattern : {"Zephra-Dressup_Girl-Penal%d.png", "Zephra-Dressup_Man-Penal%d.png"})
+        for (int n = 1; n <= 5; ++n) order.push_back(numbered(pattern, n));
+    for (int n = 1; n <= 4; ++n) order.push_back(numbered("Zephra-Dressup_Baby-boy-Penal%d.png", n));
+    EXPECT_TRUE(beach_scenario::startsWithEach(beach_scenario::drawingOrder(tree, "Dressup_view"), order));
 }
 
 TEST(BeachDressup, TheInterstitialComesAtTenForTheDressAndAtFiveForTheRest) {

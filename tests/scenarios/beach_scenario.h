@@ -60,6 +60,24 @@ inline const sim::Event* byPrefix(const sim::Event& tree, const std::string& pre
     return sim::findNode(tree, [&](const sim::Event& n) { return n.value("file", "").rfind(prefix, 0) == 0; });
 }
 
+// The pictures of a screen's sprites in drawing order (the screen's layer found by its class).
+inline std::vector<std::string> drawingOrder(const sim::Event& tree, const std::string& cls) {
+    std::vector<std::string> files;
+    if (const sim::Event* layer = sim::findByClass(tree, cls))
+        for (const auto& child : (*layer)["children"])
+            if (child["type"] == "sprite") files.push_back(child.value("file", ""));
+    return files;
+}
+
+// Whether files[i] starts with prefixes[i] for every i (a pattern's part before its number stands
+// for any picture of it).
+inline bool startsWithEach(const std::vector<std::string>& files, const std::vector<std::string>& prefixes) {
+    if (files.size() < prefixes.size()) return false;
+    for (size_t i = 0; i < prefixes.size(); ++i)
+        if (files[i].rfind(prefixes[i], 0) != 0) return false;
+    return true;
+}
+
 inline std::string numbered(const char* pattern, int n) {
     char name[160];
     std::snprintf(name, sizeof name, pattern, n);

@@ -7,11 +7,12 @@
 
 namespace {
 
-// Stick pile positions, in the order the sticks go to the fire (6, 5, 4, 3, 2, 1, 7).
+// Stick pile positions, in the order the sticks go to the fire (6, 5, 4, 3, 2, 1, 7); the first
+// drag is the wood hint's own, from its start point while stick 6 pulses.
 const char* kLayWood =
     "tap 69 710\n"
     "wait 0.2\n"
-    "drag 926 103 497 129\nwait 0.8\n"
+    "drag 939 110 497 129\nwait 0.8\n"
     "drag 940 129 497 129\nwait 0.8\n"
     "drag 942 160 497 129\nwait 0.8\n"
     "drag 927 170 497 129\nwait 0.8\n"
@@ -144,4 +145,22 @@ TEST(CampingDinner, BackKeyStopsTheFireSoundBeforeItsFade) {
     EXPECT_EQ(scenes.back()["class"], "level_screen");
     EXPECT_EQ(scenes.back()["transition"], "fade");
     EXPECT_LE(effects.back()["f"].get<long>(), scenes.back()["f"].get<long>());
+}
+
+TEST(CampingDinner, APotatoServedWhileItStillRoastsLeavesTheStickEmpty) {
+    // served 2.8 s into the 6 s roasting: the roasting's last picture must not come back on the stick
+    const std::string script = sim::scriptToLevel(8) + kLayWood + kLightFire +
+                               "drag 798 178 895 118\nwait 0.3\ndrag 895 118 539 234\nwait 3.2\n"
+                               "drag 617 262 540 603\nwait 2\ndump\n";
+    const sim::Run run = sim::run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(countSounds(run, "touch-on-hair-layer (2).mp3"), 7 + 1 + 1) << "laid, speared, served";
+    const auto dumps = run.dumps();
+    ASSERT_FALSE(dumps.empty());
+    const auto* stick = sim::findNode(dumps.back()["tree"], [](const sim::Event& n) {
+        return n.value("type", "") == "sprite" && n.value("tag", 0) == 1;   // tag 1: after a serving
+    });
+    ASSERT_NE(stick, nullptr) << "the stick after a serving";
+    EXPECT_EQ((*stick)["file"], "Camping-Dinner_potatoStick.png");
+    EXPECT_EQ((*stick)["actions"], 0);
 }

@@ -1,5 +1,6 @@
 // First aid through the simulator: the seven tasks played as the hints show them, the quiet
-// opening while the task list is shown, a missed drop, and a tool out of turn.
+// opening while the task list is shown, a missed drop, a tool out of turn, items out of sight
+// that take no touch, and the one hint sequence of the X-ray phase.
 #include <gtest/gtest.h>
 
 #include "tests/scenarios/level_path.h"
@@ -128,4 +129,44 @@ TEST(FirstAid, AToolOutOfTurnDoesNotReact) {
     EXPECT_FLOAT_EQ((*tool)["x"].get<float>(), 760);
     EXPECT_FLOAT_EQ((*tool)["y"].get<float>(), 75);
     for (const auto& e : run.all("sound")) EXPECT_NE(e["file"], "putdown2.mp3");
+}
+
+TEST(FirstAid, AnItemOutOfSightTakesNoTouch) {
+    struct Case {
+        const char* what;
+        int phasesDone;
+        const char* gesture;
+    };
+    const Case cases[] = {
+        {"the hidden tool with item, waiting beside wound B, onto the plate", 4, "drag 646 278 900 250"},
+        {"X-ray spot 1 once the X-ray has left", 13, "tap 538 215"},
+        {"X-ray spot 2 once the X-ray has left", 13, "tap 603 303"},
+        {"X-ray spot 2 after the cast, with the panel open", 16, "tap 603 303"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const sim::Run run = sim::run(treatment(c.phasesDone) + "wait 5\ndump\n" + c.gesture + "\nwait 1\n");
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        const auto dumps = run.dumps();
+        ASSERT_FALSE(dumps.empty());
+        const long from = dumps.front()["f"].get<long>();
+        for (const auto& e : run.all("sound"))
+            if (e["f"].get<long>() > from) ADD_FAILURE() << "the touch took something: " << e.dump();
+        for (const auto& e : run.all("dispatch"))
+            if (e["f"].get<long>() > from) ADD_FAILURE() << "input switched: " << e.dump();
+    }
+}
+
+TEST(FirstAid, TheXrayPhaseRunsOneHintSequence) {
+    // the slide-out's hint and the X-ray's, both for step 16: the second is scheduled while the
+    // first is pending, so it keeps the first's due time and runs once
+    const sim::Run run = sim::run(treatment(11) + "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_FALSE(dumps.empty());
+    const auto* hand = byFile(dumps.back()["tree"], "hint_1.png");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ((*hand)["actions"], 1);
+    EXPECT_FLOAT_EQ((*hand)["x"].get<float>(), 538);
+    EXPECT_FLOAT_EQ((*hand)["y"].get<float>(), 215);
 }

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "menus_scenario.h"
 
@@ -38,6 +40,52 @@ std::string repeated(const std::string& step, int times) {
 
 const std::string kNext = "tap 800 90\nwait 1.1\n";
 const std::string kPrevious = "tap 150 90\nwait 1.1\n";
+
+// The build logs its step markers in order, asks for a full-screen ad on every build, and the
+// strip jumps to page 4 in 0.1 s, rests until 1 s, then glides back to page 0 in 1.5 s.
+TEST(LevelSelect, BuildsInMarkedStepsThenSlidesToPageFourAndBack) {
+    const sim::Run run = sim::run(kToMainScreen + "tap 625 265\nframes 2\ndump\nframes 27\ndump\nframes 75\ndump\n"
+                                  "frames 45\ndump\ntap 81 698\nwait 2.6\ntap 625 265\nframes 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto builds = scenesOf(run, "level_screen");
+    ASSERT_EQ(builds.size(), 2u);
+    const long long built = frameOf(builds[0]);
+
+    std::vector<std::string> steps;
+    long long adAt = -1, firstStepAt = -1;
+    for (size_t i = 0; i < run.events.size(); ++i) {
+        const sim::Event& e = run.events[i];
+        if (frameOf(e) != built) continue;
+        if (e["ev"] == "bridge" && e["method"] == "showFullAd" && adAt < 0) adAt = static_cast<long long>(i);
+        if (e["ev"] != "log") continue;
+        const std::string text = e["text"];
+        if (!text.starts_with("Level_")) continue;
+        if (firstStepAt < 0) firstStepAt = static_cast<long long>(i);
+        steps.push_back(text);
+    }
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 13; ++n) expected.push_back("Level_" + std::to_string(n));
+    EXPECT_EQ(steps, expected);
+    EXPECT_GT(adAt, firstStepAt) << "the ad is asked for after \"Level_1\"";
+    EXPECT_EQ(bridgeCalls(run.all("bridge"), "showFullAd"), 2) << "once per build";
+    std::vector<long long> checks;
+    for (const sim::Event& e : run.logs("lockopen_4.1"))
+        if (frameOf(e) > built && frameOf(e) <= built + 150) checks.push_back(frameOf(e));
+    ASSERT_EQ(checks.size(), 150u) << "lockopen once a frame";
+    EXPECT_EQ(checks.front(), built + 1);
+
+    struct Case {
+        long long frames;   // of the level select's own run
+        double x;           // of the strip
+    };
+    const Case cases[] = {{3, -2048}, {30, -4096}, {105, -2048}, {150, 0}};
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), std::size(cases));
+    for (size_t i = 0; i < dumps.size(); ++i) {
+        ASSERT_EQ(frameOf(dumps[i]) - built, cases[i].frames);
+        EXPECT_TRUE(near(stripX(dumps[i]), cases[i].x, 0.5)) << "after " << cases[i].frames << " frames: " << stripX(dumps[i]);
+    }
+}
 
 TEST(LevelSelect, NextArrowReachesTheLastPageThenDimsAndIgnoresTaps) {
     const sim::Run run = sim::run(kToLevelSelect + repeated(kNext, 11) + "dump\n" + kNext + "dump\n" +
@@ -147,7 +195,7 @@ TEST(RateGate, RateUnlocksLevelFiveOnTheNextFrameAndForLaterRuns) {
     std::filesystem::remove(store);
 
     const sim::Run rated = sim::run(kToLevelFive + "tap 495 362\nframes 2\ntap 400 321\nframes 2\ndump\n"
-                                    "tap 495 362\nframes 2\n", {"--store", store.string()});
+                                    "tap 495 362\nwait 1.2\nkey back\ndump\n", {"--store", store.string()});
     ASSERT_EQ(rated.exitCode, 0) << rated.stderrText;
     long long storedAt = -1;
     bool flushed = false;
@@ -164,7 +212,7 @@ TEST(RateGate, RateUnlocksLevelFiveOnTheNextFrameAndForLaterRuns) {
     EXPECT_LE(frameOf(opened.front()) - storedAt, 1);
 
     const auto dumps = rated.dumps();
-    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(opacityOf(dumps[0]["tree"], "Level_5.png"), 255);
     EXPECT_TRUE(isAt(dumps[0]["tree"], "Level_lock.png", 2000, 2000));
     EXPECT_EQ(dumps[0]["globals"]["get_rateus_item"], 2);
@@ -172,6 +220,17 @@ TEST(RateGate, RateUnlocksLevelFiveOnTheNextFrameAndForLaterRuns) {
     ASSERT_EQ(beach.size(), 1u) << "the next tap starts the beach burger";
     EXPECT_EQ(beach[0]["transition"], "fade");
     EXPECT_EQ(since(rated, "particle", frameOf(dumps[0])).size(), 1u);
+
+    // Back from the beach burger: the new level select opens the gate in its build, before
+    // lockopen has run once.
+    const auto rebuilt = scenesOf(rated, "level_screen");
+    ASSERT_EQ(rebuilt.size(), 2u);
+    ASSERT_EQ(frameOf(dumps[1]), frameOf(rebuilt[1]));
+    const auto atBuild = rated.logs("if(get_rateus_item==2)");
+    ASSERT_EQ(atBuild.size(), 1u);
+    EXPECT_EQ(frameOf(atBuild[0]), frameOf(rebuilt[1]));
+    EXPECT_EQ(opacityOf(dumps[1]["tree"], "Level_5.png"), 255);
+    EXPECT_TRUE(isAt(dumps[1]["tree"], "Level_lock.png", 2000, 2000));
 
     // A later run: open on the level select's first frame, before any tap.
     const sim::Run later = sim::run(kToMainScreen + "tap 625 265\ndump\n", {"--store", store.string()});
@@ -183,6 +242,83 @@ TEST(RateGate, RateUnlocksLevelFiveOnTheNextFrameAndForLaterRuns) {
     EXPECT_TRUE(isAt(first[0]["tree"], "Level_lock.png", 2000, 2000));
     EXPECT_EQ(first[0]["globals"]["get_rateus_item"], 2);
     std::filesystem::remove(store);
+}
+
+// The popup's one-item menus and pictures where they belong, and a back key that only logs
+// there: the level select below leaves through its own back key.
+TEST(RateGate, PopupLaysOutItsButtonsAndItsBackKeyOnlyLogs) {
+    const sim::Run run = sim::run(kToLevelFive + "tap 495 362\nframes 2\ndump\nkey back\nframes 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const sim::Event* popup = sim::findByClass(dumps[0]["tree"], "Rate_Us_Popup_screen");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ((*popup)["z"], 100);
+
+    struct Case {
+        const char* file;   // item or sprite picture; null: the label with `text`
+        const char* text;
+        double x, y;        // the item's menu, or the node itself
+        double scale;       // of the item or node (the rate button pulses from 0.9 to 0.85)
+        int tag;
+    };
+    const Case cases[] = {
+        {"black_bg.png", nullptr, 512, 384, 1.0, 1000},
+        {"rate_popup.png", nullptr, 512, 384, 1.0, -1},
+        {nullptr, "To Unlock This View", 512, 505.857361, 1.0, -1},
+        {nullptr, "Rate This Game", 512, 450, 1.0, -1},
+        {"Setting_Rate-Us.png", nullptr, 400.14389, 321.198425, 0.9, 2000},
+        {"Setting_close.png", nullptr, 593, 321.198425, 0.8, 3000},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.file ? c.file : c.text;
+        const sim::Event* node = sim::findNode(*popup, [&](const sim::Event& n) {
+            return c.file ? (n.contains("file") && n["file"] == c.file) : (n.contains("text") && n["text"] == c.text);
+        });
+        ASSERT_NE(node, nullptr) << what;
+        const sim::Event* placed = node;
+        if ((*node)["type"] == "item") {
+            placed = sim::findNode(*popup, [&](const sim::Event& n) {
+                return n["type"] == "menu" && n["children"].size() == 1 && n["children"][0] == *node;
+            });
+            ASSERT_NE(placed, nullptr) << what << " alone in a menu";
+        }
+        EXPECT_TRUE(near(num(*placed, "x"), c.x, 0.001) && near(num(*placed, "y"), c.y, 0.001)) << what;
+        EXPECT_TRUE(near(num(*node, "sx"), c.scale) && near(num(*node, "sy"), c.scale)) << what << " " << (*node)["sx"];
+        EXPECT_EQ((*node)["tag"], c.tag) << what;
+    }
+
+    const long long pressed = frameOf(inputsOf(run, "key").at(0));
+    EXPECT_EQ(run.logs("You pressed back button").size(), 1u);
+    const auto home = since(run, "scene", pressed);
+    ASSERT_EQ(home.size(), 1u);
+    EXPECT_EQ(home[0]["class"], "Mainscreen");
+    EXPECT_EQ(home[0]["transition"], "none");
+    EXPECT_EQ(bridgeCalls(run.all("bridge"), "rateUs"), 0);
+}
+
+// With the Android side's answer known, the popup runs the handshake too: its own scale line,
+// and a scale-to of no duration, complete in the frame after the line.
+TEST(RateGate, PopupOverAScaledLevelSelectScalesAtOnce) {
+    // Screen points of the layers scaled about their top edge to (1, 0.9): y' = 768 - (768 - y) * 0.9.
+    const std::string next = "tap 800 157.8\nwait 1.1\n";
+    const sim::Run run = sim::run("wait 12.6\ntap 625 315.3\nwait 2.6\n" + repeated(next, 4) +
+                                  "tap 495 402.6\n" + repeated("frames 1\ndump\n", 5), {"--android-scale", "0.9"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.logs("Orvel_VIEW_SCALE= 0.900000").size(), 2u) << "main screen and level select";
+    const auto lines = run.logs("quillan_VIEW_SCALE= 0.900000");
+    ASSERT_EQ(lines.size(), 2u) << "loading screen and popup";
+    const long long scaledAt = frameOf(lines[1]);
+
+    const sim::Event* after = nullptr;
+    for (const sim::Event& d : run.dumps())
+        if (frameOf(d) == scaledAt + 1) after = &d;
+    ASSERT_NE(after, nullptr) << "the popup's line came within the dumped frames";
+    const sim::Event* popup = sim::findByClass((*after)["tree"], "Rate_Us_Popup_screen");
+    ASSERT_NE(popup, nullptr) << "level 5 was tapped where it is drawn";
+    EXPECT_EQ(num(*popup, "sx"), 1.0);
+    EXPECT_TRUE(near(num(*popup, "sy"), 0.9, 1e-6)) << (*popup)["sy"];
+    EXPECT_EQ((*popup)["actions"], 0) << "the scale-to has ended";
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // readers of the trace (events by kind after a frame, nodes by picture prefix, numbers).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +79,42 @@ inline std::vector<const sim::Event*> byPrefix(const sim::Event& tree, std::stri
         return n.contains("file") && n["file"].is_string() &&
                std::string_view(n["file"].get_ref<const std::string&>()).starts_with(prefix);
     });
+}
+
+// One picture as a dump should show it.
+struct PictureCase {
+    int dump;                          // index into the run's dumps
+    const char* picture;               // file prefix, since frame animations change the file
+    double x, y;
+    std::optional<double> scale{};     // both axes, unless `sy` differs
+    std::optional<double> rotation{};  // degrees
+    size_t nth = 0;                    // among the pictures with that prefix, in drawing order
+    std::optional<double> sy{};
+    std::optional<double> boxLeft{}, boxBottom{};   // the box's corner shows the anchor
+};
+
+inline void expectPictures(const std::vector<sim::Event>& dumps, std::span<const PictureCase> cases) {
+    for (const PictureCase& c : cases) {
+        ASSERT_LT(static_cast<size_t>(c.dump), dumps.size()) << c.picture;
+        const auto found = byPrefix(dumps[c.dump]["tree"], c.picture);
+        ASSERT_GT(found.size(), c.nth) << c.picture;
+        const sim::Event& n = *found[c.nth];
+        const std::string where = std::string(c.picture) + " in dump " + std::to_string(c.dump);
+        EXPECT_TRUE(near(num(n, "x"), c.x) && near(num(n, "y"), c.y)) << where << " at " << n["x"] << ", " << n["y"];
+        if (c.scale) {
+            EXPECT_TRUE(near(num(n, "sx"), *c.scale) && near(num(n, "sy"), c.sy.value_or(*c.scale)))
+                << where << " scaled " << n["sx"] << ", " << n["sy"];
+        }
+        if (c.rotation) {
+            EXPECT_TRUE(near(num(n, "rot"), *c.rotation)) << where << " turned " << n["rot"];
+        }
+        if (c.boxLeft) {
+            EXPECT_TRUE(near(n["box"][0].get<double>(), *c.boxLeft)) << where << " box " << n["box"];
+        }
+        if (c.boxBottom) {
+            EXPECT_TRUE(near(n["box"][1].get<double>(), *c.boxBottom)) << where << " box " << n["box"];
+        }
+    }
 }
 
 }  // namespace menus_scenario

@@ -3,7 +3,6 @@
 // built afresh whenever the level select returns to it.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "menus_scenario.h"
@@ -19,15 +18,8 @@ TEST(LoadingScreen, PlacesAndAnimatesItsPicturesAsTabled) {
     ASSERT_EQ(dumps.size(), 5u);
 
     // A point (a, b) of the screen's table lands at (a * 4/3, b * 3/4).
-    struct Case {
-        int dump;                 // 0: 0.5 s, 1: 1 s, 2: 4.5 s, 3: 5.5 s, 4: 6.5 s after launch
-        const char* picture;      // prefix, since frame animations change the file
-        double x, y;
-        std::optional<double> scale{};
-        std::optional<double> rotation{};
-        size_t nth = 0;           // among the pictures with that prefix, in drawing order
-    };
-    const Case cases[] = {
+    // Dumps 0 to 4: 0.5 s, 1 s, 4.5 s, 5.5 s and 6.5 s after launch.
+    const PictureCase cases[] = {
         {0, "Tree-1.png", 336.288, 81.374, 1.0, -1.0},   // halfway through rotate-to -2
         {0, "Tree-2.png", 529.304, 101.591, 1.0, 1.0},
         {1, "Loading_Background.png", 512, 384, 1.0},
@@ -43,19 +35,7 @@ TEST(LoadingScreen, PlacesAndAnimatesItsPicturesAsTabled) {
         {3, "Bird-", -175.467, 504.9, {}, {}, 0},       // second pass: from where the third bird started
         {4, "Loading-", 512, 360, 1.0},
     };
-    for (const Case& c : cases) {
-        const auto found = byPrefix(dumps[c.dump]["tree"], c.picture);
-        ASSERT_GT(found.size(), c.nth) << c.picture;
-        const sim::Event* n = found[c.nth];
-        EXPECT_TRUE(near(num(*n, "x"), c.x) && near(num(*n, "y"), c.y))
-            << c.picture << " in dump " << c.dump << " at " << (*n)["x"] << ", " << (*n)["y"];
-        if (c.scale) {
-            EXPECT_TRUE(near(num(*n, "sx"), *c.scale) && near(num(*n, "sy"), *c.scale)) << c.picture;
-        }
-        if (c.rotation) {
-            EXPECT_TRUE(near(num(*n, "rot"), *c.rotation)) << c.picture << " " << (*n)["rot"];
-        }
-    }
+    expectPictures(dumps, cases);
 }
 
 TEST(LoadingScreen, HandsOverToTheMainScreenAtTenSecondsWhateverThePlayerDoes) {
@@ -69,6 +49,7 @@ TEST(LoadingScreen, HandsOverToTheMainScreenAtTenSecondsWhateverThePlayerDoes) {
         {"no input", "", nullptr, 0},
         {"taps", "tap 512 384\nwait 1\ntap 100 700\n", "x= 512.000000  y = 384.000000", 0},
         {"back key", "key back\n", "You pressed back button", 1},
+        {"another key", "key 4\n", nullptr, 0},
     };
     for (const Case& c : cases) {
         const sim::Run run = sim::run(std::string("wait 2\n") + c.input + "wait 9\n");
@@ -83,9 +64,7 @@ TEST(LoadingScreen, HandsOverToTheMainScreenAtTenSecondsWhateverThePlayerDoes) {
         EXPECT_TRUE(handOver >= 10 - 1e-6 && handOver <= 10 + kFrame + 1e-6) << c.name << " at " << handOver;
 
         if (c.expectedLog) {
-
             EXPECT_EQ(run.logs(c.expectedLog).size(), 1u) << c.name;
-
         }
         EXPECT_EQ(bridgeCalls(run.all("bridge"), "extiDialog"), c.exitDialogs) << c.name;
 
@@ -95,6 +74,38 @@ TEST(LoadingScreen, HandsOverToTheMainScreenAtTenSecondsWhateverThePlayerDoes) {
         const double firstPoll = num(polls.front(), "t");
         EXPECT_TRUE(firstPoll >= 5 && firstPoll <= 5 + 2 * kFrame + 1e-6) << c.name << " at " << firstPoll;
     }
+}
+
+TEST(Mainscreen, PlacesAndAnimatesItsPicturesAsTabled) {
+    // The main screen is built at 10 s; the dumps come 0.5 s and 4.5 s later.
+    const sim::Run run = sim::run("wait 10.5\ndump\nwait 4\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+
+    // Dump 0: 0.5 s, dump 1: 4.5 s into the screen. Arguments after the position: scale,
+    // rotation, nth of the prefix, a different vertical scale, the box's left and bottom.
+    const PictureCase cases[] = {
+        {0, "main-scrn_sea-2.png", 512, 384, 1.97, {}, 0, 1.07},    // from (2, 1) towards 1.7 on both axes
+        {1, "main-scrn_sea-2.png", 512, 384, 1.73, {}, 0, 1.63},    // nine tenths of the way
+        {0, "main-scrn_tent-sticker.png", 62, 19, 1.0},
+        {0, "main-scrn_tree-1.png", 885, 340, 1.0, -0.5},            // a quarter of the way to -2
+        {0, "main-scrn_tree-2.png", 865, 331, 1.0, 0.0, 0, {}, 865, 331},   // anchor (0, 0)
+        {1, "main-scrn_tree-3.png", 864, 360, 1.0, 1.0},
+        {0, "main-scrn_tree-4.png", 870, 346, 1.0, 0.0, 0, {}, 834, 346},   // anchor (0.3, 0)
+        {0, "main-scrn_tree-5.png", 870, 348, 1.0, 0.0, 0, {}, 750, 196},   // anchor (1, 0.8)
+        {1, "main-scrn_tree-6.png", 870, 354, 0.975, {}, 0, {}, {}, 354},
+        {0, "crab-", 500, -68, {}, {}, 0},                           // a tenth of its walk up
+        {0, "crab-", 800, -100, {}, {}, 1},                          // waits 2 s first
+        {1, "crab-", 500, 188, {}, {}, 0},
+        {1, "crab-", 800, 60, {}, {}, 1},
+        {0, "tital.png", 506, 655, 0.0},                             // pops in after 1 s
+        {1, "tital.png", 506, 655, 0.9, 1.5},
+        {0, "Play_Button.png", 625, 265, 0.0, -30.0},
+        {1, "Play_Button.png", 625, 265, 0.9, -30.0},
+        {0, "Video_btn.png", 970, 715, 0.8},
+    };
+    expectPictures(dumps, cases);
 }
 
 TEST(Mainscreen, PlayOpensTheLevelSelectOnlyOnceItHasPoppedIn) {
@@ -178,6 +189,35 @@ TEST(Mainscreen, ReturningFromTheLevelSelectBuildsItAfresh) {
         ASSERT_NE(panel, nullptr) << c.name;
         EXPECT_TRUE(near(num(*panel, "x"), 840) && near(num(*panel, "y"), -30)) << c.name;
         EXPECT_EQ((*panel)["z"], 100) << c.name;
+    }
+}
+
+// Keys other than back do nothing anywhere; a cancelled touch is logged by the main screen and
+// the level select only (the loading screen has no cancelled handler).
+TEST(MenuScreens, OtherKeysDoNothingAndOnlyWindowFormsLogACancel) {
+    struct Case {
+        const char* name;
+        std::string reach;
+        const char* screen;
+        size_t cancelLogs;
+    };
+    const Case cases[] = {
+        {"loading screen", "wait 1\n", "Loading_Screen", 0},
+        {"main screen", kToMainScreen, "Mainscreen", 1},
+        {"level select", kToLevelSelect, "level_screen", 1},
+    };
+    for (const Case& c : cases) {
+        const sim::Run run = sim::run(c.reach + "key 4\nframes 2\ndown 300 600\ncancel\nframes 2\n");
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.stderrText;
+
+        const auto keys = inputsOf(run, "key");
+        ASSERT_EQ(keys.size(), 1u) << c.name;
+        const long long pressed = frameOf(keys[0]);
+        EXPECT_EQ(run.all("scene").back()["class"], c.screen) << c.name << ": the screen stays";
+        EXPECT_EQ(bridgeCalls(since(run, "bridge", pressed), "extiDialog"), 0) << c.name;
+        EXPECT_TRUE(since(run, "sound", pressed).empty()) << c.name;
+        EXPECT_TRUE(run.logs("You pressed back button").empty()) << c.name;
+        EXPECT_EQ(run.logs("touch cancelled").size(), c.cancelLogs) << c.name;
     }
 }
 

@@ -1,0 +1,68 @@
+// Screenshots through the simulator show the scene: a picture's own colour where it is drawn,
+// and the strip a scale answer of 0.9 leaves free at the bottom stays empty.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "assets/generator/placeholder_files.h"
+#include "tests/scenarios/png_reader.h"
+#include "tests/scenarios/sim_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The level select, 3 s after the play button opened it: its strip has come to rest.
+const char* kToLevelSelect = "wait 12.6\ntap 625 265\nwait 3\n";
+
+fs::path shotPath(const char* name) {
+    const fs::path dir = fs::temp_directory_path() / ("quenvale-shots-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir / name;
+}
+
+// The placeholder shades a picture lighter at its top: row y of h is base x (1.12 - 0.3 y / (h - 1)).
+std::array<int, 3> placeholderColour(const char* file, int row, int height) {
+    const qvassets::Rgb c = qvassets::colourOf(file);
+    const float light = 1.12f - 0.3f * row / (height - 1);
+    auto byte = [&](float v) { return static_cast<int>(std::clamp(v * light, 0.0f, 1.0f) * 255 + 0.5f); };
+    return {byte(c.r), byte(c.g), byte(c.b)};
+}
+
+void expectNear(const uint8_t* px, std::array<int, 3> want, const char* where) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(px[i], want[i], 6) << where << " channel " << i;
+}
+
+}  // namespace
+
+TEST(Screenshot, ShowsAPictureInItsOwnColourWhereItIsDrawn) {
+    const fs::path shot = shotPath("level_select.png");
+    const sim::Run run = sim::run(std::string(kToLevelSelect) + "screenshot " + shot.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const sim::Image img = sim::readPng(shot.string());
+    ASSERT_EQ(img.width, 1024);
+    ASSERT_EQ(img.height, 768);
+    // The background "lvl-bg.png" (1024 x 768, centred) near its left edge, where nothing else
+    // is drawn: screen row y is the picture's row y, lighter towards the top (not upside down).
+    for (int y : {200, 384, 600}) expectNear(img.at(12, y), placeholderColour("lvl-bg.png", y, 768), "background");
+    fs::remove_all(shot.parent_path());
+}
+
+TEST(Screenshot, AScaleOfNinetyTenthsLeavesTheBottomStripEmpty) {
+    const fs::path shot = shotPath("scaled.png");
+    const sim::Run run =
+        sim::run(std::string(kToLevelSelect) + "screenshot " + shot.string() + "\n", {"--android-scale", "0.9"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const sim::Image img = sim::readPng(shot.string());
+    ASSERT_FALSE(img.empty());
+    // 768 x (1 - 0.9) = 76.8 points free at the bottom: rows 692 and below are black.
+    for (int x : {0, 300, 512, 1023})
+        for (int y : {700, 740, 767}) {
+            const uint8_t* px = img.at(x, y);
+            EXPECT_EQ(px[0] + px[1] + px[2], 0) << "at " << x << "," << y;
+        }
+    // Just above the strip the scaled background still shows.
+    const uint8_t* above = img.at(30, 680);
+    EXPECT_GT(above[0] + above[1] + above[2], 60);
+    fs::remove_all(shot.parent_path());
+}
