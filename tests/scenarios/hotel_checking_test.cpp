@@ -125,22 +125,43 @@ TEST(CheckIn, DialoguePlaysByItselfWithOneBubbleAtATimeAndTheKeyHandedOut) {
     EXPECT_GT(judged, 80) << "samples cover the whole dialogue";
 }
 
+// The last line presses the gear as a call: it folds back a row the player opened, also while the
+// player's tap still holds the panel's one-second lock.
 TEST(CheckIn, LastLineFoldsBackAPanelThePlayerOpened) {
-    const sim::Run run = sim::run(sim::scriptToLevel(1) +
-                                  "wait 15\n"
-                                  "tap 55 710\n"
-                                  "wait 3\n"
-                                  "dump\n"
-                                  "wait 9\n"
-                                  "dump\n");
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const auto dumps = run.dumps();
-    ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(menuButtonY(dumps[0]["tree"]), 590) << "the player's tap on the gear opened the row";
-    EXPECT_EQ(menuButtonY(dumps[1]["tree"]), 710) << "the scene's press at 23 s folded it back in";
-    const auto* gear = sim::findByFile(dumps[1]["tree"], "Setting_Setting.png");
-    ASSERT_NE(gear, nullptr);
-    EXPECT_EQ((*gear)["rot"], 0);
+    struct Case {
+        int tapAfter;     // seconds of script after the level's fade
+        bool seenOpen;    // a dump 3 s after the tap, before the last line
+        const char* why;
+    };
+    const Case cases[] = {
+        {15, true, "opened long before the last line"},
+        {21, false, "tapped less than 1 s before the last line: the panel's buttons are still locked"},
+    };
+    for (const Case& c : cases) {
+        std::string script = sim::scriptToLevel(1) + "wait " + std::to_string(c.tapAfter) + "\ntap 55 710\n";
+        if (c.seenOpen) script += "wait 3\ndump\n";
+        script += "wait " + std::to_string(27 - c.tapAfter - (c.seenOpen ? 3 : 0)) + "\ndump\n";
+        const sim::Run run = sim::run(script);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        const auto dumps = run.dumps();
+        ASSERT_EQ(dumps.size(), c.seenOpen ? 2u : 1u);
+        if (c.seenOpen) {
+            EXPECT_EQ(menuButtonY(dumps[0]["tree"]), 590) << "the player's tap on the gear opened the row";
+        }
+        EXPECT_EQ(menuButtonY(dumps.back()["tree"]), 710) << c.why << ": the scene's press at 23 s folded it back in";
+        const auto* gear = sim::findByFile(dumps.back()["tree"], "Setting_Setting.png");
+        ASSERT_NE(gear, nullptr);
+        EXPECT_EQ((*gear)["rot"], 0) << c.why;
+
+        const long t0 = firstLineFrame(run);
+        const auto taps = soundFramesFrom(run, "tap_sound.mp3", t0);
+        ASSERT_EQ(taps.size(), 2u) << c.why << ": the player's tap and the scene's press";
+        EXPECT_EQ(taps[1], 23L * kFps);
+        if (!c.seenOpen) {
+            EXPECT_GT(taps[1] - taps[0], 0) << "the press comes after the tap";
+            EXPECT_LT(taps[1] - taps[0], kFps) << "within the lock of the player's tap";
+        }
+    }
 }
 
 TEST(CheckIn, LeavingStopsTheDialogueAndComingBackStartsItAfresh) {

@@ -1,11 +1,14 @@
 // Garden cleaning through the simulator: a playthrough that follows the hints from towel 1 to the
-// dustbin, the hint hand for every step, one tap collecting two overlapping scraps, items that
-// wait for their turn, and a towel let go short of the bucket.
+// dustbin, the hint hand for every step and the shape of its two sequences, how long input rests
+// after each step, one tap collecting two overlapping scraps, items that wait for their turn, and
+// a towel let go short of the bucket.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/scenarios/hotel_support.h"
@@ -71,6 +74,35 @@ const char* const kItems[] = {
 };
 
 long sceneFrame(const sim::Run& run) { return hotel::sceneFrame(run, "Gardan_view"); }
+
+// The frames for which input was off, each time it went off after the fade into the garden ended.
+std::vector<long> inputRests(const sim::Run& run) {
+    std::vector<long> rests;
+    long off = -1;
+    for (const auto& e : run.all("dispatch")) {
+        if (e["f"].get<long>() <= sceneFrame(run) + 60) continue;   // the fade in
+        if (e["on"] == false) off = e["f"].get<long>();
+        else if (off >= 0) rests.push_back(e["f"].get<long>() - off), off = -1;
+    }
+    return rests;
+}
+
+// The runs of consecutive per-frame dumps, from dump `from` on, in which the hint hand satisfies
+// `pred`, as {first frame, length}; runs touching the first or the last dump are left out (cut short).
+std::vector<std::pair<long, long>> handRuns(const sim::Run& run, size_t from, const std::function<bool(const sim::Event&)>& pred) {
+    const auto& dumps = run.dumps();
+    std::vector<std::pair<long, long>> runs;
+    bool open = false;
+    for (size_t i = from; i < dumps.size(); ++i) {
+        const bool holds = pred(node(dumps[i]["tree"], "hint_1.png"));
+        if (holds && !open) runs.push_back({dumps[i]["f"].get<long>(), 0});
+        if (holds) ++runs.back().second;
+        open = holds;
+    }
+    if (!runs.empty() && runs.front().first == dumps[from]["f"].get<long>()) runs.erase(runs.begin());
+    if (open && !runs.empty()) runs.pop_back();
+    return runs;
+}
 
 }  // namespace
 
@@ -237,5 +269,66 @@ TEST(Garden, ToyOneRollsAwayAndBackAndIgnoresTapsWhileRolling) {
         EXPECT_EQ((*toy)["x"], expected[i].x) << "after roll " << i + 1;
         EXPECT_EQ((*toy)["y"], expected[i].y) << "after roll " << i + 1;
         EXPECT_NEAR((*toy)["rot"].get<double>(), expected[i].rot, 0.01) << "a whole turn each way";
+    }
+}
+
+// Input rests 1.0 s after a towel, a scrap and the pan at the heap (the celebration's own 0.7 s
+// falls inside), the celebration's 0.7 s after the sweeping and the dustbin, and 2.0 s per toy roll.
+TEST(Garden, InputRestsForEachStepsOwnTime) {
+    const sim::Run run = sim::run(playthrough(std::size(kPlaythrough)) + "tap 422 248\nwait 2.1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<long> expected(2 + 9 + 1, 60);   // towels, scraps, pan at the heap
+    expected.insert(expected.end(), {42, 42, 120});   // sweeping done, pan emptied, toy 1
+    EXPECT_EQ(inputRests(run), expected);
+}
+
+// The garden's drag hint slides for 2 s, rests 0.5 s at the target and 0.5 s back at the start
+// (3 s a cycle, always shown, never resized); its tap hint stays on its point and pulses between
+// 0.4 and 0.3, 0.4 s each way.
+TEST(Garden, HintHandSlidesThenRestsOrPulsesInPlace) {
+    constexpr int kSamples = 400;   // one dump a frame
+    std::string perFrame;
+    for (int i = 0; i < kSamples; ++i) perFrame += "frames 1\ndump\n";
+    struct Case {
+        std::string script;
+        bool drag;
+        double x, y;         // drag: the target; tap: the point
+        double least, most;  // the hand's scale
+    };
+    const Case cases[] = {
+        {sim::scriptToLevel(3) + perFrame, true, 217, 82, 0.4, 0.4},   // towel 1, from the build
+        {playthrough(2) + perFrame, false, 824, 54, 0.3, 0.4},         // litter scrap 1, after the towels
+    };
+    using Pred = std::function<bool(const sim::Event&)>;
+    auto at = [](double x, double y) -> Pred {
+        return [x, y](const sim::Event& h) { return std::abs(num(h, "x") - x) < 0.01 && std::abs(num(h, "y") - y) < 0.01; };
+    };
+    auto scaled = [](double s) -> Pred { return [s](const sim::Event& h) { return std::abs(num(h, "sx") - s) < 1e-4; }; };
+    for (const Case& c : cases) {
+        const sim::Run run = sim::run(c.script);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        const size_t from = run.dumps().size() - kSamples;
+        int hidden = 0, offPoint = 0;
+        double least = 1, most = 0;
+        for (size_t i = from; i < run.dumps().size(); ++i) {
+            const auto& hand = node(run.dumps()[i]["tree"], "hint_1.png");
+            hidden += hand["visible"] != true;
+            offPoint += !at(c.x, c.y)(hand);
+            least = std::min(least, num(hand, "sx"));
+            most = std::max(most, num(hand, "sx"));
+        }
+        EXPECT_EQ(hidden, 0) << "never hidden";
+        EXPECT_NEAR(least, c.least, 1e-4);
+        EXPECT_NEAR(most, c.most, 1e-4);
+        if (!c.drag) {
+            EXPECT_EQ(offPoint, 0) << "the tap hint stays on its point";
+        }
+        const auto marks = handRuns(run, from, c.drag ? at(c.x, c.y) : scaled(0.3));
+        ASSERT_GE(marks.size(), 2u);
+        for (size_t i = 0; i + 1 < marks.size(); ++i)
+            EXPECT_EQ(marks[i + 1].first - marks[i].first, c.drag ? 180 : 48) << (c.drag ? "3 s a cycle" : "0.4 s up, 0.4 s down");
+        if (c.drag) {
+            for (const auto& rest : marks) EXPECT_EQ(rest.second, 30) << "0.5 s at the target";
+        }
     }
 }

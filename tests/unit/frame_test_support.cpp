@@ -1,22 +1,13 @@
 // Writes the frame tests' asset folders once per test process.
 #include "frame_test_support.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "app/globals.h"
 #include "assets/generator/placeholder_files.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "tests/unit/service_test_support.h"
 
 namespace frametest {
 
@@ -29,34 +20,18 @@ constexpr const char* kPictures[] = {
 constexpr const char* kBursts[] = {"like.plist", "ToolCompleteParticle.plist", "dress.plist"};
 constexpr int kSide = 100;   // points
 
-void writePicture(const std::filesystem::path& p) {
-    std::vector<unsigned char> px(static_cast<size_t>(kSide * kSide * 4), 180);
-    stbi_write_png(p.string().c_str(), kSide, kSide, 4, px.data(), kSide * 4);
-}
-
-// Removed when the test process ends.
-struct Folder {
-    explicit Folder(const char* name)
-        : path(std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()))) {}
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
-
-std::string fill(const Folder& f, bool withBursts) {
-    std::filesystem::create_directories(f.path);
-    for (const char* name : kPictures) writePicture(f.path / name);
+std::string fill(const qvtest::TempDir& f, bool withBursts) {
+    const std::filesystem::path dir = f.path();
+    for (const char* name : kPictures) qvtest::writePng(dir / name, kSide, kSide);
     if (withBursts)
-        for (const char* name : kBursts) std::ofstream(f.path / name) << qvassets::burstPlist(name);
-    return f.path.string();
+        for (const char* name : kBursts) std::ofstream(dir / name) << qvassets::burstPlist(name);
+    return dir.string();
 }
 
 }  // namespace
 
 const std::string& frameAssetFolder(bool withBursts) {
-    static Folder full("qv-frame-test-"), bare("qv-frame-test-bare-");
+    static qvtest::TempDir full, bare;   // removed when the test process ends
     static const std::string fullDir = fill(full, true), bareDir = fill(bare, false);
     return withBursts ? fullDir : bareDir;
 }

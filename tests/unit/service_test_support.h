@@ -1,5 +1,5 @@
-// Test support for the engine services: a trace sink that keeps events as JSON, and a
-// temporary folder removed with the test.
+// Test support for the engine services: a trace sink that keeps events as JSON, a temporary
+// folder removed with its owner, and real picture files of a given size.
 #pragma once
 
 #include <stdlib.h>
@@ -69,5 +69,9 @@ public:
 private:
     std::string path_;
 };
+
+// Plain grey pictures of w x h pixels, real files the picture cache reads (test_pictures.cpp).
+void writePng(const std::filesystem::path& file, int w, int h);
+void writeJpg(const std::filesystem::path& file, int w, int h);
 
 }  // namespace qvtest

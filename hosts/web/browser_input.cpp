@@ -1,0 +1,125 @@
+// Browser input through the page's event callbacks. A second finger is ignored while the first
+// is down; a touch that ends off the canvas still ends (moves and ends are taken from the window).
+#include "hosts/web/browser_input.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/application.h"
+#include "engine/engine.h"
+#include "hosts/web/browser.h"
+
+namespace webhost {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+struct InputState {
+    bool mouseDown = false;
+    long finger = -1;                    // identifier of the touch that is the finger; -1: none
+    bool hidden = false;
+    std::function<void()> onShown;
+};
+InputState gInput;
+
+// Page pixels (origin top left) -> the view's pixels, which fill the canvas.
+qv::Vec2 toView(long clientX, long clientY) {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    const qv::Size frame = qv::director().frameSize();
+    return {static_cast<float>(clientX * frame.width / std::max(1.0, cssW)),
+            static_cast<float>(clientY * frame.height / std::max(1.0, cssH))};
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+    const qv::Vec2 at = toView(e->clientX, e->clientY);
+    switch (type) {
+    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+        gInput.mouseDown = true;
+        qv::dispatcher().queueTouch(qv::TouchPhase::Began, at);
+        return EM_TRUE;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE:
+        if (gInput.mouseDown) qv::dispatcher().queueTouch(qv::TouchPhase::Moved, at);
+        return EM_FALSE;
+    case EMSCRIPTEN_EVENT_MOUSEUP:
+        if (!gInput.mouseDown) return EM_FALSE;
+        gInput.mouseDown = false;
+        qv::dispatcher().queueTouch(qv::TouchPhase::Ended, at);
+        return EM_TRUE;
+    default:
+        return EM_FALSE;
+    }
+}
+
+const EmscriptenTouchPoint* changedFinger(const EmscriptenTouchEvent* e) {
+    for (int i = 0; i < e->numTouches; ++i)
+        if (e->touches[i].isChanged && e->touches[i].identifier == gInput.finger) return &e->touches[i];
+    return nullptr;
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (gInput.finger != -1) return EM_TRUE;
+        for (int i = 0; i < e->numTouches; ++i)
+            if (e->touches[i].isChanged) {
+                gInput.finger = e->touches[i].identifier;
+                qv::dispatcher().queueTouch(qv::TouchPhase::Began, toView(e->touches[i].clientX, e->touches[i].clientY));
+                break;
+            }
+        return EM_TRUE;   // no mouse events made up from the touch, no scrolling
+    }
+    const EmscriptenTouchPoint* t = changedFinger(e);
+    if (!t) return EM_TRUE;
+    const qv::Vec2 at = toView(t->clientX, t->clientY);
+    if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        qv::dispatcher().queueTouch(qv::TouchPhase::Moved, at);
+    } else {
+        qv::dispatcher().queueTouch(type == EMSCRIPTEN_EVENT_TOUCHEND ? qv::TouchPhase::Ended : qv::TouchPhase::Cancelled, at);
+        gInput.finger = -1;
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* e, void*) {
+    if (std::strcmp(e->key, "Escape") != 0 && std::strcmp(e->key, "Backspace") != 0) return EM_FALSE;
+    qv::dispatcher().queueKey(qv::kKeyBack);
+    return EM_TRUE;
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    qv::Application* app = qv::Application::instance();
+    if (!app || static_cast<bool>(e->hidden) == gInput.hidden) return EM_FALSE;
+    gInput.hidden = e->hidden;
+    if (gInput.hidden) {
+        app->enterBackground();
+    } else {
+        app->enterForeground();
+        if (gInput.onShown) gInput.onShown();
+    }
+    return EM_FALSE;
+}
+
+}  // namespace
+
+void installInput(std::function<void()> onShown) {
+    gInput.onShown = std::move(onShown);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onMouse);
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onTouch);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, onKeyUp);
+    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
+}
+
+void deliverBackPresses() {
+    for (int n = qvjs_takeBackPresses(); n > 0; --n) qv::dispatcher().queueKey(qv::kKeyBack);
+}
+
+}  // namespace webhost

@@ -1,0 +1,92 @@
+// Page hooks: the trace sink, and the functions window.quenvale calls. Each answer is text kept
+// in a buffer until the next call (JSON, or a plain class name).
+#include "hosts/web/page_hooks.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "hosts/sim/dump.h"
+#include "hosts/web/browser_store.h"
+
+namespace webhost {
+
+namespace {
+
+const PageTrace* gTrace = nullptr;
+std::string gAnswer;
+
+// A field's value as JSON text ("" when the event has no such field).
+std::string field(const qv::Json::Object& fields, const char* key) {
+    for (const auto& [k, v] : fields)
+        if (k == key) return v.dump();
+    return "";
+}
+
+const char* answer(std::string text) {
+    gAnswer = std::move(text);
+    return gAnswer.c_str();
+}
+
+// The topmost shown sprite or menu item with this picture (drawing order: last found is on top).
+void findShown(const qv::Node& node, const std::string& file, const qv::Node*& found) {
+    if (!node.isVisible()) return;
+    const auto* sprite = dynamic_cast<const qv::Sprite*>(&node);
+    const auto* item = dynamic_cast<const qv::MenuItem*>(&node);
+    const qv::Size size = node.contentSize();
+    if (((sprite && sprite->file() == file) || (item && item->file() == file)) && size.width > 0 && size.height > 0)
+        found = &node;
+    for (const qv::Node* child : node.childrenInDrawOrder()) findShown(*child, file, found);
+}
+
+}  // namespace
+
+void PageTrace::event(const std::string& ev, const qv::Json::Object& fields) {
+    if (ev == "store" && field(fields, "op") == "\"flush\"") store_.noteFlush();
+    if (ev == "missing") missing_.push_back(field(fields, "file"));
+}
+
+void setHookTrace(const PageTrace* trace) { gTrace = trace; }
+
+}  // namespace webhost
+
+using webhost::answer;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_scene_class() {
+    const qv::Scene* scene = qv::director().runningScene();
+    return answer(scene ? scene->gameClass() : "");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_dump() { return answer(qv::Json(simhost::dumpFields()).dump()); }
+
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_missing() {
+    std::string out = "[";
+    if (webhost::gTrace)
+        for (const std::string& file : webhost::gTrace->missing()) out += (out.size() > 1 ? "," : "") + file;
+    return answer(out + "]");
+}
+
+EMSCRIPTEN_KEEPALIVE double qv_hook_frames() { return static_cast<double>(qv::director().frameCount()); }
+
+// {"x": .., "y": ..} in page pixels (origin top left), or null when no such picture is shown.
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_point_of(const char* file) {
+    const qv::Scene* scene = qv::director().runningScene();
+    const qv::Node* found = nullptr;
+    if (scene) webhost::findShown(*scene, file, found);
+    if (!found) return answer("null");
+    const qv::Size size = found->contentSize();
+    const qv::Vec2 world = found->toWorldSpace({size.width / 2, size.height / 2});
+    const qv::Size design = qv::director().windowSize();
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "{\"x\":%.2f,\"y\":%.2f}", world.x / design.width * cssW,
+                  (1 - world.y / design.height) * cssH);
+    return answer(buf);
+}
+
+}  // extern "C"

@@ -1,0 +1,215 @@
+// The web build played in headless Chromium, as a person would with a mouse: the loading screen
+// hands over to the main screen, the play button opens the level select (drawn, not blank), the
+// locked level 5 opens the rate-us popup and its rate button unlocks it; after a reload level 5
+// is still unlocked and starts the beach burger scene, and the browser's Back button returns.
+// The window is 1280 x 720, not 4:3, so the stretch and the touch conversion are both exercised.
+//   node browser_test.mjs PAGE_DIR CHROMIUM OUT_DIR
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import process from 'node:process';
+import { chromium } from 'playwright-core';
+
+const [pageDir, chromiumPath, outDir] = process.argv.slice(2);
+const kViewport = { width: 1280, height: 720 };
+const kWaitMs = 120000;          // a bound on each wait, so a broken page fails instead of hanging
+const kSpeed = 4;                // game seconds per real second (the page's speed option)
+
+const kTypes = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    const file = path.join(dir, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// ---- The page's hook ---------------------------------------------------------------------
+
+const hook = (page, fn, arg) => page.evaluate(fn, arg);
+
+async function waitUntil(page, what, fn, arg) {
+  try {
+    await page.waitForFunction(fn, arg, { timeout: kWaitMs, polling: 50 });
+  } catch (e) {
+    const scene = await hook(page, () => window.quenvale && window.quenvale.sceneClass()).catch(() => '?');
+    fail(`waited in vain for ${what} (running scene: ${scene})`);
+  }
+}
+
+const waitForScene = (page, cls) =>
+  waitUntil(page, `the scene ${cls}`, (c) => window.quenvale && window.quenvale.sceneClass() === c, cls);
+
+// Game time passes in frames of 1/60 s; waiting for frames keeps the test free of the clock.
+async function waitGameSeconds(page, seconds) {
+  const start = await hook(page, () => window.quenvale.frames());
+  await waitUntil(page, `${seconds} s of game time`, ([s, n]) => window.quenvale.frames() >= s + n,
+                  [start, Math.ceil(seconds * 60)]);
+}
+
+async function click(page, file) {
+  const at = await hook(page, (f) => window.quenvale.pointOf(f), file);
+  if (!at) fail(`${file} is not shown`);
+  await page.mouse.click(at.x, at.y);
+}
+
+function findNode(tree, pred) {
+  if (!tree) return null;
+  if (pred(tree)) return tree;
+  for (const child of tree.children || []) {
+    const found = findNode(child, pred);
+    if (found) return found;
+  }
+  return null;
+}
+
+async function nodeShowing(page, file) {
+  const dump = await hook(page, () => window.quenvale.dump());
+  const node = findNode(dump.tree, (n) => n.file === file);
+  if (!node) fail(`no node shows ${file}`);
+  return node;
+}
+
+// ---- What a person sees ------------------------------------------------------------------
+
+// The screenshot decoded in the page: how many colours, and how much of it is not black.
+async function screenshotLooks(page, file) {
+  await waitUntil(page, 'the pictures to be decoded', () => window.quenvale.pending() === 0);
+  await waitGameSeconds(page, 0.1);   // drawn at least once since
+  const png = await page.screenshot({ path: file });
+  return hook(page, async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const colours = new Set();
+    let lit = 0, seen = 0;
+    for (let i = 0; i < d.length; i += 4 * 13, seen++) {
+      colours.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+      if (d[i] + d[i + 1] + d[i + 2] > 30) lit++;
+    }
+    return { colours: colours.size, lit: lit / seen, width: img.width, height: img.height };
+  }, png.toString('base64'));
+}
+
+// ---- The play-through --------------------------------------------------------------------
+
+async function openLevelSelect(page) {
+  await waitForScene(page, 'Mainscreen');
+  await waitGameSeconds(page, 2.6);              // the play button has popped in
+  await click(page, 'Play_Button.png');
+  await waitForScene(page, 'level_screen');
+  await waitGameSeconds(page, 2.7);              // the opening slide of the strip has ended
+}
+
+async function pageToLevel5(page) {
+  for (let i = 0; i < 4; i++) {
+    await click(page, 'level_Next-Button.png');
+    await waitGameSeconds(page, 1.1);
+  }
+}
+
+async function firstVisit(page, url, errors) {
+  await page.goto(`${url}/?speed=${kSpeed}`);
+  await waitForScene(page, 'Loading_Screen');
+  await openLevelSelect(page);
+
+  const canvas = await hook(page, () => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return { w: r.width, h: r.height, px: c.width, py: c.height, ratio: window.devicePixelRatio };
+  });
+  if (canvas.w !== kViewport.width || canvas.h !== kViewport.height) fail(`the canvas is ${canvas.w} x ${canvas.h}, not the window`);
+  if (canvas.px !== Math.round(canvas.w * canvas.ratio)) fail(`the canvas has ${canvas.px} pixels across, not the window's`);
+
+  const looks = await screenshotLooks(page, path.join(outDir, 'level-select.png'));
+  if (looks.colours < 50 || looks.lit < 0.5) fail(`the level select looks blank: ${JSON.stringify(looks)}`);
+  console.log(`ok: the level select is drawn (${looks.colours} colours, ${Math.round(looks.lit * 100)}% lit)`);
+
+  await waitUntil(page, 'the background music to play', () => window.quenvale.musicPlaying());
+  console.log('ok: the background music plays');
+
+  if ((await nodeShowing(page, 'Level_5.png')).opacity !== 180) fail('level 5 is not locked on a first visit');
+  await pageToLevel5(page);
+  await click(page, 'Level_5.png');
+  await waitUntil(page, 'the rate-us popup', () =>
+    JSON.stringify(window.quenvale.dump().tree).includes('"class":"Rate_Us_Popup_screen"'));
+  if (await hook(page, () => window.quenvale.sceneClass()) !== 'level_screen') fail('the locked level 5 left the level select');
+  await click(page, 'Setting_Rate-Us.png');
+  await waitUntil(page, 'the unlock in local storage', () =>
+    (localStorage.getItem('quenvale.store') || '').includes('\nchack_lock_level 2\n'));
+  console.log('ok: the rate button unlocked level 5 and the store is in local storage');
+  if (errors.length) fail(`page errors: ${errors.join('; ')}`);
+}
+
+async function afterReload(page, errors) {
+  await page.reload();
+  await waitForScene(page, 'Loading_Screen');
+  await openLevelSelect(page);
+  const level5 = await nodeShowing(page, 'Level_5.png');
+  const lock = await nodeShowing(page, 'Level_lock.png');
+  if (level5.opacity !== 255 || lock.x !== 2000 || lock.y !== 2000) fail('level 5 is locked again after a reload');
+
+  await page.keyboard.press('Escape');          // the back key: the level select returns to the main screen
+  await waitForScene(page, 'Mainscreen');
+  await openLevelSelect(page);
+  await pageToLevel5(page);
+  await click(page, 'Level_5.png');
+  await waitForScene(page, 'beach_food');
+  await waitUntil(page, 'the fade to end', () => window.quenvale.dump().globals.dispatch);
+  console.log('ok: after a reload level 5 is still unlocked and starts the beach burger scene');
+
+  await page.goBack();                           // the browser's Back button is the back key
+  await waitForScene(page, 'level_screen');
+  console.log("ok: the browser's Back button is the back key");
+
+  const missing = await hook(page, () => window.quenvale.missing());
+  if (missing.length) fail(`files reported missing: ${missing.join(', ')}`);
+  if (errors.length) fail(`page errors: ${errors.join('; ')}`);
+}
+
+async function main() {
+  fs.mkdirSync(outDir, { recursive: true });
+  const server = await serve(path.resolve(pageDir));
+  const args = ['--autoplay-policy=no-user-gesture-required', '--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');   // root: no sandbox is allowed
+  const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
+  let status = 0;
+  try {
+    const page = await browser.newPage({ viewport: kViewport });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('crash', () => errors.push('the page crashed'));
+    await firstVisit(page, `http://127.0.0.1:${server.address().port}`, errors);
+    await afterReload(page, errors);
+    console.log('browser test passed');
+  } catch (e) {
+    console.log(`FAIL: ${e.message}`);
+    status = 1;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  process.exit(status);
+}
+
+main();
