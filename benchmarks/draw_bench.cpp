@@ -1,0 +1,76 @@
+// Drawing one frame of each screen at 1024 x 768 with SDL's software renderer, as screenshots
+// draw: the screen's script runs untimed and every frame it reaches is drawn, timed. Textures
+// are made on the first draw of a picture; one untimed pass over the script warms them.
+#include <SDL.h>
+
+#include <string>
+
+#include "benchmarks/game_driver.h"
+#include "benchmarks/registry.h"
+#include "benchmarks/screens.h"
+#include "render/scene_renderer.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+
+struct SoftwareCanvas {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~SoftwareCanvas() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+void drawFrame(benchmark::State& state, const ScreenCase* sc) {
+    SoftwareCanvas canvas;
+    if (!canvas.renderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    GameDriver game;
+    render::SceneRenderer renderer(canvas.renderer);
+    const std::vector<FrameInput> setup = expandScript(sc->setup);
+    const std::vector<FrameInput> play = expandScript(sc->play);
+    auto prepare = [&] {
+        game.show(sc->make());
+        for (const FrameInput& f : setup) game.runFrame(f);
+    };
+    prepare();
+    for (const FrameInput& f : play) {   // warm-up: every picture the script shows gets its texture
+        game.runFrame(f);
+        renderer.drawFrame();
+    }
+    prepare();
+    FrameStats stats;
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next == play.size()) {
+            prepare();
+            next = 0;
+        }
+        game.runFrame(play[next++]);
+        double cpu = 0;
+        const double t = timed([&] {
+            renderer.drawFrame();
+            SDL_RenderPresent(canvas.renderer);
+        }, cpu);
+        state.SetIterationTime(t);
+        stats.add(t, cpu);
+    }
+    stats.report(state);
+}
+
+}  // namespace
+
+void registerDrawBenchmarks() {
+    for (const ScreenCase& sc : screenCases())
+        benchmark::RegisterBenchmark(("Draw/" + std::string(sc.name)).c_str(), drawFrame, &sc)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace bench
