@@ -1,0 +1,316 @@
+// The monkey's driver and generator. Gestures aim at what is on screen half of the time (the
+// middle of a visible sprite or menu item), so drags reach their targets and buttons get pressed;
+// the rest land anywhere. A visit to an activity ends after a few hundred gestures with the back
+// key, and the level select then starts the least visited level, so every activity gets its share.
+#include "tests/monkey/monkey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/standin_android_side.h"
+#include "engine/application.h"
+#include "engine/engine.h"
+
+namespace monkey {
+
+//----------------------------------------------------------------------------------
+// Defines and Macros
+//----------------------------------------------------------------------------------
+namespace {
+
+constexpr double kScreenW = 1024, kScreenH = 768;   // script points
+constexpr long long kFramesPerSecond = 60;
+constexpr size_t kLargestTree = 20000;                          // nodes in the running scene
+constexpr float kScaleAnswerLater = 0.88f;                      // the handshake ends halfway
+constexpr qv::Vec2 kRateButton{400, 321}, kCloseButton{593, 321};
+constexpr qv::Vec2 kPlayButton{625, 265}, kNextArrow{800, 90}, kPreviousArrow{150, 90}, kLevelButton{495, 362};
+constexpr int kLevels = 8, kLastPage = 11;
+
+const char* const kActivities[kLevels] = {"Checking_view", "RoomDecoration", "Gardan_view", "Injury_view",
+                                          "beach_food",    "Chair_view",     "Dressup_view", "camping_dinner"};
+
+bool isActivity(const std::string& cls) {
+    return std::find(std::begin(kActivities), std::end(kActivities), cls) != std::end(kActivities);
+}
+
+// Coordinates are kept to two decimals, as the script writes them, so a replay is exact.
+double twoDecimals(double v) { return std::round(v * 100) / 100; }
+
+std::string text(const qv::Json& j) {   // a string field as plain text
+    std::string s = j.dump();
+    return s.size() >= 2 && s.front() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+size_t countNodes(const qv::Node& n) {
+    size_t total = 1;
+    for (const auto& c : n.children()) total += countNodes(*c);
+    return total;
+}
+
+const qv::Node* findClass(const qv::Node& n, const std::string& cls) {
+    if (n.className() == cls) return &n;
+    for (const auto& c : n.children())
+        if (const qv::Node* found = findClass(*c, cls)) return found;
+    return nullptr;
+}
+
+void collectTargets(const qv::Node& n, std::vector<qv::Vec2>& out) {
+    const std::string type = n.typeName();
+    if ((type == "sprite" || type == "item") && n.isVisibleInTree() && n.opacity() > 0) {
+        const qv::Size s = n.contentSize();
+        if (s.width > 0 && s.height > 0) {
+            const qv::Vec2 p = n.toWorldSpace({s.width / 2, s.height / 2});
+            if (p.x >= 0 && p.x <= kScreenW && p.y >= 0 && p.y <= kScreenH) out.push_back(p);
+        }
+    }
+    for (const auto& c : n.children()) collectTargets(*c, out);
+}
+
+}  // namespace
+
+//----------------------------------------------------------------------------------
+// Watch
+//----------------------------------------------------------------------------------
+void Watch::event(const std::string& ev, const qv::Json::Object& fields) {
+    ++events;
+    if (ev == "scene" || ev == "dispatch" || ev == "missing") {
+        for (const auto& [key, value] : fields) {
+            if (ev == "scene" && key == "class") scene = value.isNull() ? "" : text(value);
+            if (ev == "dispatch" && key == "on") inputOn = value.dump() == "true";
+            if (ev == "missing" && key == "file") missing.push_back(text(value));
+        }
+    }
+}
+
+//----------------------------------------------------------------------------------
+// Primitives
+//----------------------------------------------------------------------------------
+Driver::Driver(const Options& o, Watch& watch, StandInAndroidSide* side)
+    : options_(o), watch_(watch), side_(side), rng_(o.seed) {
+    if (!o.scriptOut.empty()) script_ = std::fopen(o.scriptOut.c_str(), "w");
+    if (script_) std::fprintf(script_, "# monkey, seed %u, %lld gestures\n", o.seed, o.gestures);
+}
+
+Driver::~Driver() {
+    if (script_) std::fclose(script_);
+}
+
+void Driver::fail(const std::string& why) {
+    if (report_.failures.size() < 20) report_.failures.push_back(why);
+}
+
+void Driver::afterFrame() {
+    ++report_.frames;
+    if (watch_.inputOn || background_) {
+        inputOffFrames_ = 0;
+        reportedFreeze_ = false;
+        return;
+    }
+    ++inputOffFrames_;
+    if (inputOffFrames_ > report_.longestInputOff) {
+        report_.longestInputOff = inputOffFrames_;
+        report_.longestInputOffScene = watch_.scene;
+    }
+    if (inputOffFrames_ > std::llround(options_.inputOffLimit * kFramesPerSecond) && !reportedFreeze_) {
+        reportedFreeze_ = true;
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", options_.inputOffLimit);
+        fail("input off for more than " + std::string(limit) + " s in " + watch_.scene + " at frame " +
+             std::to_string(qv::director().frameCount()) + ", gesture " + std::to_string(report_.gestures));
+    }
+}
+
+void Driver::frames(long long n) {
+    if (n <= 0) return;
+    if (script_) std::fprintf(script_, "frames %lld\n", n);
+    for (long long i = 0; i < n && !qv::director().hasEnded(); ++i) {
+        qv::director().runFrame();
+        afterFrame();
+    }
+}
+
+// As the simulator does it: queued in view pixels (origin top left), delivered by the next frame.
+// A cancel happens where the finger last was, as the simulator's `cancel` does.
+void Driver::touch(int phase, qv::Vec2 at) {
+    static const char* const kWords[] = {"down", "move", "up", "cancel"};
+    if (phase == static_cast<int>(qv::TouchPhase::Cancelled)) at = lastTouch_;
+    const double x = twoDecimals(at.x), y = twoDecimals(at.y);
+    lastTouch_ = {static_cast<float>(x), static_cast<float>(y)};
+    if (script_) {
+        if (phase == static_cast<int>(qv::TouchPhase::Cancelled)) std::fprintf(script_, "cancel\n");
+        else std::fprintf(script_, "%s %.2f %.2f\n", kWords[phase], x, y);
+    }
+    const qv::Size frame = qv::director().frameSize();
+    qv::dispatcher().queueTouch(static_cast<qv::TouchPhase>(phase),
+                                {static_cast<float>(x * frame.width / kScreenW),
+                                 static_cast<float>(frame.height - y * frame.height / kScreenH)});
+    ++report_.inputEvents;
+    qv::director().runFrame();
+    afterFrame();
+}
+
+void Driver::tap(qv::Vec2 at) {
+    touch(static_cast<int>(qv::TouchPhase::Began), at);
+    touch(static_cast<int>(qv::TouchPhase::Ended), at);
+}
+
+void Driver::drag(qv::Vec2 from, qv::Vec2 to, int moves) {
+    touch(static_cast<int>(qv::TouchPhase::Began), from);
+    for (int i = 1; i <= moves; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(moves);
+        touch(static_cast<int>(qv::TouchPhase::Moved), {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    touch(static_cast<int>(qv::TouchPhase::Ended), to);
+}
+
+void Driver::key(int code) {
+    if (script_) std::fprintf(script_, "key %d\n", code);
+    qv::dispatcher().queueKey(code);
+    ++report_.inputEvents;
+    qv::director().runFrame();
+    afterFrame();
+}
+
+// Frames still run in the background (the director is paused); they are not input-off time.
+void Driver::backgroundFor(long long n) {
+    if (script_) std::fprintf(script_, "background\n");
+    qv::Application::instance()->enterBackground();
+    background_ = true;
+    frames(n);
+    background_ = false;
+    if (script_) std::fprintf(script_, "foreground\n");
+    qv::Application::instance()->enterForeground();
+}
+
+//----------------------------------------------------------------------------------
+// Generator
+//----------------------------------------------------------------------------------
+double Driver::uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+int Driver::below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+
+qv::Vec2 Driver::randomPoint() {
+    return {static_cast<float>(uniform(0, kScreenW)), static_cast<float>(uniform(0, kScreenH))};
+}
+
+qv::Vec2 Driver::randomTarget() {
+    std::vector<qv::Vec2> targets;
+    if (const qv::Scene* scene = qv::director().runningScene()) collectTargets(*scene, targets);
+    return targets.empty() ? randomPoint() : targets[static_cast<size_t>(below(static_cast<int>(targets.size())))];
+}
+
+// A rate-us popup is shown while any of its pictures is on screen (both buttons move it away).
+const qv::Node* Driver::shownPopup() const {
+    const qv::Scene* scene = qv::director().runningScene();
+    const qv::Node* popup = scene ? findClass(*scene, "Rate_Us_Popup_screen") : nullptr;
+    std::vector<qv::Vec2> onScreen;
+    if (popup) collectTargets(*popup, onScreen);
+    return onScreen.empty() ? nullptr : popup;
+}
+
+// A point of the screen's design space where it is on screen: a screen scales its own layer
+// once the Android side answers the scale handshake.
+qv::Vec2 Driver::onScreen(qv::Vec2 design, const qv::Node* space) const {
+    if (!space) {
+        const qv::Scene* scene = qv::director().runningScene();
+        space = scene ? findClass(*scene, watch_.scene) : nullptr;
+    }
+    return space ? space->toWorldSpace(design) : design;
+}
+
+// From wherever the strip is: back to the first page, then forward to the level's page.
+void Driver::startLevel(int level) {
+    for (int i = 0; i < kLastPage; ++i) {
+        tap(onScreen(kPreviousArrow));
+        frames(4);
+    }
+    for (int page = 1; page < level; ++page) {
+        tap(onScreen(kNextArrow));
+        frames(4);
+    }
+    frames(90);
+    tap(onScreen(kLevelButton));
+    frames(30);
+}
+
+void Driver::navigate() {
+    if (watch_.scene != lastScene_) {
+        lastScene_ = watch_.scene;
+        ++report_.visitsOf[lastScene_];
+        gesturesHere_ = 0;
+        stayFor_ = isActivity(lastScene_) ? 100 + below(400) : below(3);
+    }
+    if (gesturesHere_++ < stayFor_) return;
+    if (isActivity(watch_.scene)) {
+        key(qv::kKeyBack);   // dropped while input is off: tried again at the next gesture
+    } else if (const qv::Node* popup = watch_.scene == "level_screen" ? shownPopup() : nullptr) {
+        tap(onScreen(below(2) ? kRateButton : kCloseButton, popup));
+    } else if (watch_.scene == "level_screen") {
+        int least = 0;
+        for (int i = 1; i < kLevels; ++i)
+            if (report_.visitsOf[kActivities[i]] < report_.visitsOf[kActivities[least]]) least = i;
+        startLevel(least + 1);
+    } else if (watch_.scene == "Mainscreen") {
+        tap(onScreen(kPlayButton));
+    }
+}
+
+void Driver::gesture() {
+    using qv::TouchPhase;
+    const int roll = below(100);
+    if (roll < 30) {
+        tap(randomTarget());
+    } else if (roll < 42) {
+        tap(randomPoint());
+    } else if (roll < 67) {
+        drag(randomTarget(), randomTarget(), 5 + below(25));
+    } else if (roll < 75) {
+        drag(randomPoint(), randomPoint(), 1 + below(30));
+    } else if (roll < 80) {
+        drag(randomTarget(), randomPoint(), 5 + below(25));
+    } else if (roll < 83) {   // a finger that never lifts: the next touch replaces it
+        touch(static_cast<int>(TouchPhase::Began), randomTarget());
+        touch(static_cast<int>(TouchPhase::Moved), randomPoint());
+    } else if (roll < 85) {
+        touch(static_cast<int>(TouchPhase::Began), randomTarget());
+        touch(static_cast<int>(TouchPhase::Cancelled), {});
+    } else if (roll < 86) {
+        key(qv::kKeyBack);
+    } else if (roll < 90) {
+        backgroundFor(below(180));
+    } else if (roll < 95) {
+        frames(30 + below(150));
+    } else {
+        key(1 + below(200));   // any other key
+    }
+    frames(below(12));
+}
+
+Report Driver::run() {
+    for (report_.gestures = 0; report_.gestures < options_.gestures; ++report_.gestures) {
+        if (report_.gestures == options_.gestures / 2) {
+            side_->setScaleAnswer(kScaleAnswerLater);
+            if (script_) std::fprintf(script_, "android-scale %.2f\n", kScaleAnswerLater);
+        }
+        ++report_.gesturesIn[watch_.scene];
+        navigate();
+        gesture();
+        if (qv::director().hasEnded()) {
+            fail("the game ended itself at gesture " + std::to_string(report_.gestures));
+            break;
+        }
+        if (const qv::Scene* scene = qv::director().runningScene()) {
+            const size_t nodes = countNodes(*scene);
+            if (nodes > report_.largestTree) report_.largestTree = nodes;
+            if (nodes > kLargestTree) {
+                fail("the scene graph of " + watch_.scene + " grew to " + std::to_string(nodes) + " nodes");
+                break;
+            }
+        }
+        for (const std::string& file : watch_.missing) fail("missing asset " + file);
+        watch_.missing.clear();
+    }
+    return report_;
+}
+
+}  // namespace monkey
