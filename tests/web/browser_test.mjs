@@ -2,6 +2,7 @@
 // hands over to the main screen, the play button opens the level select (drawn, not blank), the
 // locked level 5 opens the rate-us popup and its rate button unlocks it; after a reload level 5
 // is still unlocked and starts the beach burger scene, and the browser's Back button returns.
+// Escape is the back key: the level select returns to the main screen, which offers to leave.
 // Hiding the page pauses the game and its music. The window is 1280 x 720 (not 4:3) at two
 // pixels per point, so the stretch and the conversion of clicks and touches are exercised.
 //   node browser_test.mjs PAGE_DIR CHROMIUM OUT_DIR
@@ -193,6 +194,15 @@ async function afterReload(page, errors) {
 
   await page.keyboard.press('Escape');          // the back key: the level select returns to the main screen
   await waitForScene(page, 'Mainscreen');
+  // On the main screen the back key asks the Android side for its exit dialog; staying keeps the game.
+  const asked = page.waitForEvent('dialog', { timeout: kWaitMs });
+  await page.keyboard.press('Escape');
+  const dialog = await asked;
+  if (!dialog.message().includes('Leave Quenvale')) fail(`the exit dialog asks: ${dialog.message()}`);
+  await dialog.dismiss();
+  await waitGameSeconds(page, 0.1);
+  if (await hook(page, () => window.quenvale.sceneClass()) !== 'Mainscreen') fail('staying left the main screen');
+  console.log('ok: the back key on the main screen asks whether to leave; staying keeps the game');
   await openLevelSelect(page, 'touch');
   await pageToLevel5(page, 'touch');
   await click(page, 'Level_5.png', 'touch');
