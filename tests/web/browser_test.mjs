@@ -177,6 +177,11 @@ async function firstVisit(page, url, errors) {
   await waitUntil(page, 'the rate-us popup', () =>
     JSON.stringify(window.quenvale.dump().tree).includes('"class":"Rate_Us_Popup_screen"'));
   if (await hook(page, () => window.quenvale.sceneClass()) !== 'level_screen') fail('the locked level 5 left the level select');
+  // The dump's numbers are the floats' shortest decimals, as the simulator writes them.
+  const rateMenu = findNode((await hook(page, () => window.quenvale.dump())).tree,
+                            (n) => n.type === 'menu' && (n.children || []).some((c) => c.file === 'Setting_Rate-Us.png'));
+  if (!rateMenu || rateMenu.x !== 400.1439 || rateMenu.y !== 321.19843)
+    fail(`the rate button's menu is dumped at ${rateMenu && [rateMenu.x, rateMenu.y]}, not (400.1439, 321.19843)`);
   await click(page, 'Setting_Rate-Us.png');
   await waitUntil(page, 'the unlock in local storage', () =>
     (localStorage.getItem('quenvale.store') || '').includes('\nchack_lock_level 2\n'));
