@@ -199,8 +199,11 @@ mergeInto(LibraryManager.library, {
     return n;
   },
 
-  qvjs_pending__deps: ['$QV'],
-  qvjs_pending: function () { return QV.pending; },
+  // Leaving goes back past the entry the Back button uses, to the page before the game.
+  qvjs_exitDialog__deps: ['$QV'],
+  qvjs_exitDialog: function () {
+    if (window.confirm('Leave Quenvale?')) history.go(QV.historyArmed ? -2 : -1);
+  },
 
   // Drawing --------------------------------------------------------------------------------
 

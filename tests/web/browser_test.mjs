@@ -2,7 +2,9 @@
 // hands over to the main screen, the play button opens the level select (drawn, not blank), the
 // locked level 5 opens the rate-us popup and its rate button unlocks it; after a reload level 5
 // is still unlocked and starts the beach burger scene, and the browser's Back button returns.
-// The window is 1280 x 720, not 4:3, so the stretch and the touch conversion are both exercised.
+// Escape is the back key: the level select returns to the main screen, which offers to leave.
+// Hiding the page pauses the game and its music. The window is 1280 x 720 (not 4:3) at two
+// pixels per point, so the stretch and the conversion of clicks and touches are exercised.
 //   node browser_test.mjs PAGE_DIR CHROMIUM OUT_DIR
 import http from 'node:http';
 import fs from 'node:fs';
@@ -14,6 +16,7 @@ const [pageDir, chromiumPath, outDir] = process.argv.slice(2);
 const kViewport = { width: 1280, height: 720 };
 const kWaitMs = 120000;          // a bound on each wait, so a broken page fails instead of hanging
 const kSpeed = 4;                // game seconds per real second (the page's speed option)
+const kPixelsPerPoint = 2;       // the screen's pixel ratio
 
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -61,11 +64,20 @@ async function waitGameSeconds(page, seconds) {
                   [start, Math.ceil(seconds * 60)]);
 }
 
-async function click(page, file) {
+// A mouse click, or a finger's tap on the touch screen, on the picture's centre.
+async function click(page, file, how = 'mouse') {
   const at = await hook(page, (f) => window.quenvale.pointOf(f), file);
   if (!at) fail(`${file} is not shown`);
-  await page.mouse.click(at.x, at.y);
+  if (how === 'touch') await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
 }
+
+// The page hidden (another tab, a minimised window) or shown again, as the browser tells it.
+const setHidden = (page, hidden) => hook(page, (h) => {
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
 
 function findNode(tree, pred) {
   if (!tree) return null;
@@ -113,17 +125,17 @@ async function screenshotLooks(page, file) {
 
 // ---- The play-through --------------------------------------------------------------------
 
-async function openLevelSelect(page) {
+async function openLevelSelect(page, how) {
   await waitForScene(page, 'Mainscreen');
   await waitGameSeconds(page, 2.6);              // the play button has popped in
-  await click(page, 'Play_Button.png');
+  await click(page, 'Play_Button.png', how);
   await waitForScene(page, 'level_screen');
   await waitGameSeconds(page, 2.7);              // the opening slide of the strip has ended
 }
 
-async function pageToLevel5(page) {
+async function pageToLevel5(page, how) {
   for (let i = 0; i < 4; i++) {
-    await click(page, 'level_Next-Button.png');
+    await click(page, 'level_Next-Button.png', how);
     await waitGameSeconds(page, 1.1);
   }
 }
@@ -139,7 +151,8 @@ async function firstVisit(page, url, errors) {
     return { w: r.width, h: r.height, px: c.width, py: c.height, ratio: window.devicePixelRatio };
   });
   if (canvas.w !== kViewport.width || canvas.h !== kViewport.height) fail(`the canvas is ${canvas.w} x ${canvas.h}, not the window`);
-  if (canvas.px !== Math.round(canvas.w * canvas.ratio)) fail(`the canvas has ${canvas.px} pixels across, not the window's`);
+  if (canvas.px !== Math.round(canvas.w * canvas.ratio) || canvas.ratio !== kPixelsPerPoint)
+    fail(`the canvas has ${canvas.px} pixels across at ratio ${canvas.ratio}, not the screen's`);
 
   const looks = await screenshotLooks(page, path.join(outDir, 'level-select.png'));
   if (looks.colours < 50 || looks.lit < 0.5) fail(`the level select looks blank: ${JSON.stringify(looks)}`);
@@ -148,12 +161,27 @@ async function firstVisit(page, url, errors) {
   await waitUntil(page, 'the background music to play', () => window.quenvale.musicPlaying());
   console.log('ok: the background music plays');
 
+  // In the background nothing moves (level 1 hops for ever) and the music pauses.
+  await setHidden(page, true);
+  await waitUntil(page, 'the music to pause', () => !window.quenvale.musicPlaying() && window.quenvale.dump().audio.music_paused);
+  const heights = [];
+  for (let i = 0; i < 3; i++, await waitGameSeconds(page, 0.2)) heights.push((await nodeShowing(page, 'Level_1.png')).y);
+  if (new Set(heights).size !== 1) fail(`level 1 went on hopping in the background: ${heights}`);
+  await setHidden(page, false);
+  await waitUntil(page, 'the music to come back', () => window.quenvale.musicPlaying() && !window.quenvale.dump().audio.music_paused);
+  console.log('ok: hiding the page pauses the game and its music, showing it resumes them');
+
   if ((await nodeShowing(page, 'Level_5.png')).opacity !== 180) fail('level 5 is not locked on a first visit');
   await pageToLevel5(page);
   await click(page, 'Level_5.png');
   await waitUntil(page, 'the rate-us popup', () =>
     JSON.stringify(window.quenvale.dump().tree).includes('"class":"Rate_Us_Popup_screen"'));
   if (await hook(page, () => window.quenvale.sceneClass()) !== 'level_screen') fail('the locked level 5 left the level select');
+  // The dump's numbers are the floats' shortest decimals, as the simulator writes them.
+  const rateMenu = findNode((await hook(page, () => window.quenvale.dump())).tree,
+                            (n) => n.type === 'menu' && (n.children || []).some((c) => c.file === 'Setting_Rate-Us.png'));
+  if (!rateMenu || rateMenu.x !== 400.1439 || rateMenu.y !== 321.19843)
+    fail(`the rate button's menu is dumped at ${rateMenu && [rateMenu.x, rateMenu.y]}, not (400.1439, 321.19843)`);
   await click(page, 'Setting_Rate-Us.png');
   await waitUntil(page, 'the unlock in local storage', () =>
     (localStorage.getItem('quenvale.store') || '').includes('\nchack_lock_level 2\n'));
@@ -164,19 +192,28 @@ async function firstVisit(page, url, errors) {
 async function afterReload(page, errors) {
   await page.reload();
   await waitForScene(page, 'Loading_Screen');
-  await openLevelSelect(page);
+  await openLevelSelect(page, 'touch');
   const level5 = await nodeShowing(page, 'Level_5.png');
   const lock = await nodeShowing(page, 'Level_lock.png');
   if (level5.opacity !== 255 || lock.x !== 2000 || lock.y !== 2000) fail('level 5 is locked again after a reload');
 
   await page.keyboard.press('Escape');          // the back key: the level select returns to the main screen
   await waitForScene(page, 'Mainscreen');
-  await openLevelSelect(page);
-  await pageToLevel5(page);
-  await click(page, 'Level_5.png');
+  // On the main screen the back key asks the Android side for its exit dialog; staying keeps the game.
+  const asked = page.waitForEvent('dialog', { timeout: kWaitMs });
+  await page.keyboard.press('Escape');
+  const dialog = await asked;
+  if (!dialog.message().includes('Leave Quenvale')) fail(`the exit dialog asks: ${dialog.message()}`);
+  await dialog.dismiss();
+  await waitGameSeconds(page, 0.1);
+  if (await hook(page, () => window.quenvale.sceneClass()) !== 'Mainscreen') fail('staying left the main screen');
+  console.log('ok: the back key on the main screen asks whether to leave; staying keeps the game');
+  await openLevelSelect(page, 'touch');
+  await pageToLevel5(page, 'touch');
+  await click(page, 'Level_5.png', 'touch');
   await waitForScene(page, 'beach_food');
   await waitUntil(page, 'the fade to end', () => window.quenvale.dump().globals.dispatch);
-  console.log('ok: after a reload level 5 is still unlocked and starts the beach burger scene');
+  console.log('ok: after a reload level 5 is still unlocked and starts the beach burger scene (by touch)');
 
   await page.goBack();                           // the browser's Back button is the back key
   await waitForScene(page, 'level_screen');
@@ -195,7 +232,7 @@ async function main() {
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   let status = 0;
   try {
-    const page = await browser.newPage({ viewport: kViewport });
+    const page = await browser.newPage({ viewport: kViewport, deviceScaleFactor: kPixelsPerPoint, hasTouch: true });
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('crash', () => errors.push('the page crashed'));

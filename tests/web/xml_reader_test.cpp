@@ -27,21 +27,16 @@ struct Read {
     std::string tree;
 };
 
-Read withLibrary(const std::string& text) {
-    pugi::xml_document doc;
+template <class Document, class NodeT>
+Read readWith(const std::string& text) {
+    Document doc;
     Read r;
     r.ok = static_cast<bool>(doc.load_buffer(text.data(), text.size()));
-    if (r.ok) walk(static_cast<const pugi::xml_node&>(doc), 0, r.tree);
+    if (r.ok) walk(static_cast<const NodeT&>(doc), 0, r.tree);
     return r;
 }
-
-Read withWebReader(const std::string& text) {
-    webxml::Document doc;
-    Read r;
-    r.ok = static_cast<bool>(doc.load_buffer(text.data(), text.size()));
-    if (r.ok) walk(static_cast<const webxml::Node&>(doc), 0, r.tree);
-    return r;
-}
+const auto withLibrary = readWith<pugi::xml_document, pugi::xml_node>;
+const auto withWebReader = readWith<webxml::Document, webxml::Node>;
 
 void expectSameAsLibrary(const std::string& text) {
     const Read lib = withLibrary(text), web = withWebReader(text);
