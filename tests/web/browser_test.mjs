@@ -5,11 +5,14 @@
 // Escape is the back key: the level select returns to the main screen, which offers to leave.
 // Hiding the page pauses the game and its music. The window is 1280 x 720 (not 4:3) at two
 // pixels per point, so the stretch and the conversion of clicks and touches are exercised.
+// Particle descriptions are read by the browser's XML parser: every placeholder burst and a
+// table of written ones give the system they describe, or none and a `missing` report.
 //   node browser_test.mjs PAGE_DIR CHROMIUM OUT_DIR
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import process from 'node:process';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const [pageDir, chromiumPath, outDir] = process.argv.slice(2);
@@ -224,6 +227,96 @@ async function afterReload(page, errors) {
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
 }
 
+// ---- Particle descriptions ---------------------------------------------------------------
+
+const kManifestDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../assets/manifest');
+
+// Every particle file the game names, from the asset manifest.
+function placeholderParticleFiles() {
+  const files = new Set();
+  for (const name of fs.readdirSync(kManifestDir).filter((n) => n.endsWith('.txt')))
+    for (const line of fs.readFileSync(path.join(kManifestDir, name), 'utf8').split('\n')) {
+      const m = /^particles\s+(.+?)\s*$/.exec(line);
+      if (m) files.add(m[1]);
+    }
+  return [...files];
+}
+
+const plist = (entries, head = '<?xml version="1.0" encoding="UTF-8"?>\n') =>
+  `${head}<plist version="1.0">\n<dict>\n${entries}\n</dict>\n</plist>\n`;
+const kDesigned = plist([
+  '\t<key>duration</key>\n\t<real>0.4</real>',
+  '\t<key>maxParticles</key>\n\t<integer> 40 </integer>',
+  '\t<key>particleLifespan</key>\n\t<real>0.5</real>',
+  '\t<key>speed</key>\n\t<real>160</real>',
+  '\t<key>gravityx</key>\n\t<real>5</real>\n\t<key>gravityy</key>\n\t<real>-200</real>',
+  '\t<key>startColorRed</key>\n\t<real>0.25</real>',
+  '\t<key>emitterType</key>\n\t<string>1</string>',
+  '\t<key>textureImageData</key>\n\t<data>AAAA</data>\n\t<key>someFlag</key>\n\t<true/>',
+  '\t<key>textureFileName</key>\n\t<string>spark.png</string>',
+  '\t<key>blendFuncSource</key>\n\t<integer>770</integer>\n\t<key>blendFuncDestination</key>\n\t<integer>1</integer>',
+].join('\n'), '<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" ' +
+   '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n');
+const kDesignedReads = {
+  duration: 0.4, maxParticles: 40, lifespan: 0.5, speed: 160, gravity: [5, -200], startColor: [0.25, 1, 1, 1],
+  endColor: [1, 1, 1, 0], emitterType: 1, textureFile: 'spark.png', additive: true,
+};
+const nested = (depth) => '<array>'.repeat(depth) + '</array>'.repeat(depth);
+const kFew = '<key>maxParticles</key><integer>4</integer>';
+
+// What a written description reads as: the fields given, or null for no system.
+const kDescriptions = [
+  { what: 'designed', text: kDesigned, reads: kDesignedReads },
+  { what: 'marked-up-text', reads: { maxParticles: 4, textureFile: 'a&b<c>\ud83d\ude00.png' },
+    text: '\ufeff' + plist(`\r\n${kFew}\r\n<!-- a comment --><?note x?>` +
+                             '<key>textureFileName</key><string>a&amp;b&lt;c&gt;&#x1F600;.png</string>') },
+  { what: 'cdata-text', reads: { maxParticles: 4, textureFile: '<b>' },
+    text: plist(`${kFew}<key>textureFileName</key><string>  <![CDATA[<b>]]>tail</string>`) },
+  { what: 'nested-value', reads: { maxParticles: 4 }, text: plist(`${kFew}<key>deep</key>${nested(1000)}`) },
+  { what: 'nested-too-deep', reads: null, text: plist(`${kFew}<key>deep</key>${nested(100000)}`) },
+  { what: 'garbled', reads: null, text: 'maxParticles = 40' },
+  { what: 'empty', reads: null, text: '' },
+  { what: 'unclosed-comment', reads: null, text: plist(`${kFew}<!-- never closed`) },
+  { what: 'two-roots', reads: null, text: plist(kFew) + '<plist/>' },
+  { what: 'another-root', reads: null, text: `<dict>${kFew}</dict>` },
+  { what: 'text-in-dict', reads: null, text: plist(`loose ${kFew}`) },
+  { what: 'value-without-key', reads: null, text: plist(`<real>1</real>${kFew}`) },
+  { what: 'not-a-number', reads: null, text: plist('<key>maxParticles</key><integer>forty</integer>') },
+];
+// Cut short anywhere inside the root element, a description is refused.
+for (let cut = kDesigned.indexOf('<plist'); cut < kDesigned.length - 10; cut += 97)
+  kDescriptions.push({ what: `cut-at-${cut}`, reads: null, text: kDesigned.slice(0, cut) });
+
+function differences(got, want) {
+  if (want === null) return got === null ? [] : ['a system was made'];
+  if (got === null) return ['no system was made'];
+  return Object.keys(want).filter((k) => JSON.stringify(got[k]) !== JSON.stringify(want[k]))
+    .map((k) => `${k} is ${JSON.stringify(got[k])}, not ${JSON.stringify(want[k])}`);
+}
+
+async function particleDescriptions(page, errors) {
+  const before = new Set(await hook(page, () => window.quenvale.missing()));
+  const wrong = [];
+  for (const file of placeholderParticleFiles()) {
+    const got = await hook(page, (f) => window.quenvale.particles(f), file);
+    if (!got || got.maxParticles !== 40 || !got.additive || !(got.duration > 0))
+      wrong.push(`the placeholder ${file} reads as ${JSON.stringify(got)}`);
+  }
+  for (const c of kDescriptions) {
+    const file = `/probe/${c.what}.plist`;
+    const got = await hook(page, ([f, t]) => window.quenvale.particles(f, t), [file, c.text]);
+    for (const d of differences(got, c.reads)) wrong.push(`${c.what}: ${d}`);
+  }
+  const refused = kDescriptions.filter((c) => c.reads === null).map((c) => `/probe/${c.what}.plist`);
+  const reported = (await hook(page, () => window.quenvale.missing())).filter((f) => !before.has(f));
+  if (JSON.stringify(reported.sort()) !== JSON.stringify(refused.sort()))
+    wrong.push(`reported missing: ${reported.join(', ')}; refused: ${refused.join(', ')}`);
+  if (wrong.length) fail(`particle descriptions:\n  ${wrong.join('\n  ')}`);
+  if (errors.length) fail(`page errors: ${errors.join('; ')}`);
+  console.log("ok: the browser's XML parser reads the placeholder bursts and the written descriptions; " +
+              'each refused one gives no system and a missing report');
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const server = await serve(path.resolve(pageDir));
@@ -237,6 +330,7 @@ async function main() {
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('crash', () => errors.push('the page crashed'));
     await firstVisit(page, `http://127.0.0.1:${server.address().port}`, errors);
+    await particleDescriptions(page, errors);
     await afterReload(page, errors);
     console.log('browser test passed');
   } catch (e) {
