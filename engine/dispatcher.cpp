@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/engine.h"
 
@@ -26,33 +25,57 @@ const char* phaseName(TouchPhase p) {
 // Screen points in the trace, rid of the float noise of the view round trip (117.849976 -> 117.85).
 double toThousandths(double v) { return std::round(v * 1000) / 1000; }
 
-// Topmost drawn first: children above the node (z >= 0, later ones first), then the node,
-// then the children drawn beneath it (z < 0).
-void collectTopmostFirst(const Node& node, std::unordered_map<const Node*, size_t>& rank) {
-    const std::vector<Node*> kids = node.childrenInDrawOrder();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if ((*it)->localZOrder() >= 0) collectTopmostFirst(**it, rank);
-    rank.emplace(&node, rank.size());
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if ((*it)->localZOrder() < 0) collectTopmostFirst(**it, rank);
+// The path from the scene down to `node`, scene first; empty when the node is not in `scene`.
+std::vector<const Node*> pathFrom(const Scene* scene, const Node* node) {
+    std::vector<const Node*> path;
+    for (const Node* n = node; n; n = n->parent()) path.push_back(n);
+    if (path.back() != scene) return {};
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Whether sibling `a` is drawn after sibling `b`: a higher z-order, or the same and added later.
+bool drawnAfter(const Node* a, const Node* b) {
+    if (a->localZOrder() != b->localZOrder()) return a->localZOrder() > b->localZOrder();
+    for (const auto& c : a->parent()->children()) {   // in the order of adding
+        if (c.get() == a) return false;
+        if (c.get() == b) return true;
+    }
+    return false;
+}
+
+// Topmost drawn first: of two siblings the one drawn later; a child drawn above its parent
+// (z >= 0) before the parent, one drawn beneath it (z < 0) after it. Only the listeners' own
+// ancestors are looked at, never the rest of the tree.
+bool comesFirst(const std::vector<const Node*>& a, const std::vector<const Node*>& b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size() && i == b.size()) return false;    // the same node
+    if (i == a.size()) return b[i]->localZOrder() < 0;   // a is an ancestor of b
+    if (i == b.size()) return a[i]->localZOrder() >= 0;  // b is an ancestor of a
+    return drawnAfter(a[i], b[i]);
 }
 
 // Ids of the live listeners of running nodes in the running scene, topmost node first; the
 // listeners of one node in the order they were added.
 template <class Entry>
 std::vector<unsigned long long> deliveryOrder(const std::vector<Entry>& entries, const Scene* running) {
-    std::vector<std::pair<size_t, unsigned long long>> ranked;
     if (!running || entries.empty()) return {};
-    std::unordered_map<const Node*, size_t> rank;
-    collectTopmostFirst(*running, rank);
+    struct Ranked {
+        std::vector<const Node*> path;
+        unsigned long long id = 0;
+    };
+    std::vector<Ranked> ranked;
     for (const Entry& e : entries) {
         if (!e.owner || !e.owner->isRunning()) continue;
-        auto it = rank.find(e.owner);
-        if (it != rank.end()) ranked.emplace_back(it->second, e.id);
+        std::vector<const Node*> path = pathFrom(running, e.owner);
+        if (!path.empty()) ranked.push_back({std::move(path), e.id});
     }
-    std::sort(ranked.begin(), ranked.end());
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked& a, const Ranked& b) { return comesFirst(a.path, b.path); });
     std::vector<unsigned long long> ids;
-    for (const auto& r : ranked) ids.push_back(r.second);
+    ids.reserve(ranked.size());
+    for (const Ranked& r : ranked) ids.push_back(r.id);
     return ids;
 }
 

@@ -40,6 +40,7 @@ void resetEngine() {
     audio().reset();
     store().reset();
     pictures().clear();
+    forgetParticleDescriptions();
     random().seed(1);
     assets::resetMissing();
 }

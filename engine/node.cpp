@@ -78,6 +78,8 @@ Node* Node::root() {
 Affine Node::localTransform() const {
     const Vec2 pivot{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     const Vec2 at = ignoreAnchorForPosition_ ? position_ + pivot : position_;
+    // Unrotated (nearly every node, every hit test): the same numbers without the trigonometry.
+    if (rotation_ == 0) return {scaleX_, 0, 0, scaleY_, at.x - scaleX_ * pivot.x, at.y - scaleY_ * pivot.y};
     return Affine::translation(at.x, at.y) * Affine::rotationClockwise(rotation_) *
            Affine::scaling(scaleX_, scaleY_) * Affine::translation(-pivot.x, -pivot.y);
 }

@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/assets.h"
 #include "engine/trace.h"
@@ -190,20 +191,44 @@ bool parseParticleConfig(const std::string& xml, ParticleConfig& out) {
 //----------------------------------------------------------------------------------
 // System
 //----------------------------------------------------------------------------------
-std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
+namespace {
+
+// Descriptions read so far, by path: a scene makes the same burst on every tap, and the file is
+// read and parsed only the first time. Without a config: why the file cannot be used.
+struct Description {
+    std::unique_ptr<const ParticleConfig> config;
+    const char* why = nullptr;
+};
+std::unordered_map<std::string, Description> gDescriptions;
+
+const Description& description(const std::string& file) {
+    const std::string path = assets::pathOf(file);
+    if (auto it = gDescriptions.find(path); it != gDescriptions.end()) return it->second;
+    Description d;
     if (!assets::exists(file)) {
-        assets::reportMissing("PARTICLES", file, "not found");
+        d.why = "not found";
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto cfg = std::make_unique<ParticleConfig>();
+        if (in && parseParticleConfig(text.str(), *cfg)) d.config = std::move(cfg);
+        else d.why = "not a particle description";
+    }
+    return gDescriptions.emplace(path, std::move(d)).first->second;
+}
+
+}  // namespace
+
+void forgetParticleDescriptions() { gDescriptions.clear(); }
+
+std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
+    const Description& d = description(file);
+    if (!d.config) {
+        assets::reportMissing("PARTICLES", file, d.why);
         return nullptr;
     }
-    std::ifstream in(assets::pathOf(file), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ParticleConfig cfg;
-    if (!in || !parseParticleConfig(text.str(), cfg)) {
-        assets::reportMissing("PARTICLES", file, "not a particle description");
-        return nullptr;
-    }
-    return std::make_unique<ParticleSystem>(file, std::move(cfg));
+    return std::make_unique<ParticleSystem>(file, *d.config);
 }
 
 ParticleSystem::ParticleSystem(std::string file, ParticleConfig config)

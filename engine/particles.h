@@ -38,6 +38,8 @@ struct ParticleConfig {
 
 // Parses a description; false when it is not a property list of a particle system.
 bool parseParticleConfig(const std::string& xml, ParticleConfig& out);
+// Descriptions are read from their file once and kept; this forgets them (resetEngine).
+void forgetParticleDescriptions();
 
 struct Particle {
     Vec2 pos{};            // in the system's space

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quenvale builds and tests with, only those dpkg reports missing.
 # As root it runs apt-get itself (apt-get update only when the package lists are empty or an
-# install fails); otherwise it prints the command to run and exits 1.
+# install fails); otherwise it prints the command to run and exits 1. Then playwright-core for
+# the browser test, from the npm registry, when it is not there yet.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,23 @@ packages=(
   openjdk-17-jdk-headless
   fonts-dejavu-core
   xvfb xdotool espeak-ng
+  emscripten chromium nodejs
 )
+# Some builds of nodejs bring npm along (Debian's npm package then conflicts): ask for it only
+# when it is absent.
+command -v npm >/dev/null || packages+=(npm)
+
+# playwright-core drives the system's chromium in the browser test: from the npm registry into
+# tests/web/node_modules, as package-lock.json pins it (it downloads no browser).
+web_test_tools() {
+  local web
+  web="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  [[ -d $web/node_modules/playwright-core ]] && return 0
+  command -v npm >/dev/null || return 0
+  echo "install-deps: playwright-core for the browser test (npm ci in tests/web)"
+  (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund) ||
+    echo "install-deps: npm ci failed; the browser test will be skipped" >&2
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,7 +37,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -eq 0 ]]; then
+  web_test_tools
+  exit 0
+fi
 
 echo "install-deps: missing: ${missing[*]}"
 if [[ $(id -u) -ne 0 ]]; then
@@ -37,3 +57,4 @@ elif ! install; then
   apt-get update   # stale lists: refresh once and retry
   install
 fi
+web_test_tools

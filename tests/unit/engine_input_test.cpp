@@ -90,6 +90,24 @@ TEST_F(Input, ListenersAreCalledTopmostFirst) {
                                               "b key 6", "c key 6", "a1 key 6", "a key 6"}));
 }
 
+TEST_F(Input, DeliveryFollowsTheDrawingOrderThroughNestedAndNegativeZOrders) {
+    // A child drawn beneath its parent (z < 0) hears after the parent, at any depth; a layer in
+    // a scene that is not running hears nothing.
+    auto* p = scene_->addChild(std::make_unique<RecordingLayer>("p", log_, false), 0);
+    scene_->addChild(std::make_unique<RecordingLayer>("q", log_, false), -1);
+    scene_->addChild(std::make_unique<RecordingLayer>("r", log_, false), 0);
+    p->addChild(std::make_unique<RecordingLayer>("p-under", log_, false), -1);
+    auto* over = p->addChild(std::make_unique<RecordingLayer>("p-over", log_, false), 2);
+    over->addChild(std::make_unique<RecordingLayer>("p-over-under", log_, false), -5);
+    p->addChild(std::make_unique<RecordingLayer>("p-over2", log_, false), 2);
+    auto elsewhere = std::make_unique<Scene>();
+    elsewhere->addChild(std::make_unique<RecordingLayer>("elsewhere", log_, false));
+    touch(TouchPhase::Began, 10, 10);
+    runFrames(1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"r began", "p-over2 began", "p-over began", "p-over-under began",
+                                              "p began", "p-under began", "q began"}));
+}
+
 TEST_F(Input, AClaimantRemovedMidTouchIsSkipped) {
     auto* gone = scene_->addChild(std::make_unique<RecordingLayer>("gone", log_, true));
     scene_->addChild(std::make_unique<RecordingLayer>("stays", log_, true));

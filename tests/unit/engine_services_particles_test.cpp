@@ -138,6 +138,26 @@ TEST_F(ParticlesTest, MissingOrGarbledFileGivesNoSystemAndAMissingEvent) {
     EXPECT_TRUE(trace.all("missing").empty());
 }
 
+TEST_F(ParticlesTest, ADescriptionIsReadOnceAndForgottenWithTheEngine) {
+    dir.write("burst.plist", qvassets::burstPlist("burst.plist"));
+    const auto first = ParticleSystem::create("burst.plist");
+    ASSERT_NE(first, nullptr);
+    dir.write("burst.plist", "<plist><dict>");   // changed on disk: the kept description serves
+    const auto second = ParticleSystem::create("burst.plist");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->config().maxParticles, first->config().maxParticles);
+    EXPECT_EQ(second->config().duration, first->config().duration);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(ParticleSystem::create("absent.plist"), nullptr);
+    EXPECT_EQ(trace.all("missing").size(), 1u) << "a missing description is reported once";
+
+    qv::resetEngine();
+    qv::assets::setRoot(dir.path());
+    trace.clear();
+    EXPECT_EQ(ParticleSystem::create("burst.plist"), nullptr) << "read again after the reset: now garbled";
+    ASSERT_EQ(trace.all("missing").size(), 1u);
+    EXPECT_EQ(trace.logsStartingWith("PARTICLES: [burst.plist] not a particle description").size(), 1u);
+}
+
 TEST_F(ParticlesTest, EmitsMaxParticlesPerLifespanAndNeverMore) {
     ParticleSystem ps("steady.plist", steadyEmitter(30, 1.0f));   // 30 a second
     qv::random().seed(5);

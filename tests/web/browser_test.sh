@@ -10,7 +10,7 @@ out_dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIP: $*"; exit 77; }
 
-[[ $web == ON ]] || skip "the web build is off: emscripten was not found when CMake ran (apt-get install emscripten, then configure again) or QV_WEB=OFF"
+[[ $web == ON ]] || skip "the web build is not part of this build: emscripten was not found when CMake ran (apt-get install emscripten, then run cmake again) or QV_WEB=OFF"
 [[ -f $page_dir/index.html ]] || skip "the web build's page is not built: $page_dir/index.html"
 command -v node >/dev/null || skip "node is not installed (apt-get install nodejs)"
 browser=$(command -v chromium || command -v chromium-browser || true)
