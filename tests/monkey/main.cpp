@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/android_side.h"
@@ -18,6 +19,10 @@
 namespace {
 
 constexpr qv::Size kFrame{1024, 768};
+const std::set<std::string> kEveryActivityMethod = {
+    "showFullAd", "AppLovin_FullAd", "getScaleLevel", "displayVideoAds", "moreGames", "rateUs", "shareApp",
+    "extiDialog", "game1_link", "game2_link", "game3_link", "game4_link",
+};
 
 bool parse(int argc, char** argv, monkey::Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -66,6 +71,8 @@ int main(int argc, char** argv) {
     qv::store().open(o.store);
     qv::random().seed(o.seed);
     auto side = std::make_unique<StandInAndroidSide>();
+    // One seed in four plays against an Android side that has none of the activity's methods.
+    if (o.seed % 4 == 3) side->setMissing(kEveryActivityMethod);
     StandInAndroidSide* kept = side.get();
     setAndroidSide(std::move(side));
     qv::director().setFrameSize(kFrame);

@@ -25,7 +25,8 @@ namespace monkey {
 
 struct Options {
     long long gestures = 20000;        // taps, drags, back keys, background/foreground pairs, waits
-    uint32_t seed = 1;                 // of the gestures and of the game's random source
+    uint32_t seed = 1;                 // of the gestures and of the game's random source; one seed in four
+                                       // also takes every method away from the Android side
     std::string store;                 // "" : in memory
     std::string assets;                // "" : the placeholder pack built with the project
     std::string scriptOut;             // "" : no script written
