@@ -19,35 +19,18 @@
 
 namespace bench {
 
-namespace {
-
 namespace fs = std::filesystem;
+
+namespace {
 
 struct Script {
     std::string name;
     std::vector<simhost::Command> commands;
 };
 
-std::vector<fs::path> scriptFiles() {
-    const fs::path root = QV_SOURCE_DIR;
-    std::vector<fs::path> files;
-    auto collect = [&](const fs::path& dir) {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(dir, ec))
-            if (entry.path().extension() == ".qvs") files.push_back(entry.path());
-    };
-    collect(root / "tests/autoplay");
-    if (files.empty()) {
-        collect(root / "hosts/gallery/shots");
-        collect(root / "tests/scenarios/scripts");
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::vector<Script> loadScripts() {
     std::vector<Script> scripts;
-    for (const fs::path& file : scriptFiles()) {
+    for (const fs::path& file : autoplayScripts()) {
         std::ifstream in(file);
         std::ostringstream text;
         text << in.rdbuf();
@@ -83,6 +66,24 @@ void autoplay(benchmark::State& state) {
 }
 
 }  // namespace
+
+// The scripts that play the whole game: tests/autoplay, or else the gallery's and the scenarios'.
+std::vector<fs::path> autoplayScripts() {
+    const fs::path root = QV_SOURCE_DIR;
+    std::vector<fs::path> files;
+    auto collect = [&](const fs::path& dir) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.path().extension() == ".qvs") files.push_back(entry.path());
+    };
+    collect(root / "tests/autoplay");
+    if (files.empty()) {
+        collect(root / "hosts/gallery/shots");
+        collect(root / "tests/scenarios/scripts");
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 void registerAutoplayBenchmarks() {
     benchmark::RegisterBenchmark("Autoplay/WholeGame", autoplay)->Unit(benchmark::kMillisecond);

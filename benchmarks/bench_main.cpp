@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     bench::registerDrawBenchmarks();
     bench::registerAutoplayBenchmarks();
     bench::registerMemoryBenchmarks();
+    bench::registerSimulatorBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

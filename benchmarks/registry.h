@@ -6,6 +6,8 @@
 #include <time.h>
 
 #include <chrono>
+#include <filesystem>
+#include <vector>
 
 namespace bench {
 
@@ -15,8 +17,12 @@ void registerBuildBenchmarks();      // building a screen (warm and cold cache),
 void registerDrawBenchmarks();       // drawing one frame with the software renderer
 void registerAutoplayBenchmarks();   // game seconds per wall-clock second
 void registerMemoryBenchmarks();     // heap and nodes across a thousand scene changes
+void registerSimulatorBenchmarks();  // quenvale-sim as a process: speed and peak memory
 
 constexpr double kFrameBudget = 1.0 / 60;   // seconds of one frame at 60 fps
+
+// The scripts that play the whole game: tests/autoplay, or else the gallery's and the scenarios'.
+std::vector<std::filesystem::path> autoplayScripts();
 
 // Times one call with the steady clock, in seconds.
 template <class F>

@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -33,8 +32,14 @@ const Font* loadFont(const std::string& path) {
     static std::map<std::string, std::unique_ptr<Font>> cache;
     if (const auto it = cache.find(path); it != cache.end()) return it->second.get();
     auto font = std::make_unique<Font>();
-    std::ifstream in(path, std::ios::binary);
-    font->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read: a font is hundreds of kilobytes, too many to take a character at a time.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size > 0) {
+        font->bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(font->bytes.data()), size)) font->bytes.clear();
+    }
     const int offset = font->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(font->bytes.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&font->info, font->bytes.data(), offset)) font.reset();
     return (cache[path] = std::move(font)).get();

@@ -1,4 +1,5 @@
 // ParticleSystem: reads a particle-designer property list and steps its particles every frame.
+// The XML itself is read by plist_reader_*.cpp; the keys, their values and checks are here.
 // Emission rate is maxParticles / lifespan per second; particles live in the system's own space.
 // Trap: particle counts must not depend on float drift, so emission keeps a count of particles
 // owed and emits whole ones with a small tolerance, like the engine's other "is it due" rules.
@@ -12,12 +13,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/assets.h"
+#include "engine/plist_reader.h"
 #include "engine/trace.h"
 
 namespace qv {
@@ -129,17 +130,17 @@ struct Value {
     std::string text;
 };
 
-bool readValue(const pugi::xml_node& node, Value& out) {
-    const std::string_view kind = node.name();
+bool readValue(const PlistEntry& entry, Value& out) {
+    const std::string_view kind = entry.name;
     if (kind == "true" || kind == "false") {
         out.isNumber = true;
         out.number = kind == "true" ? 1 : 0;
     } else if (kind == "real" || kind == "integer") {
-        out.isNumber = parseNumber(node.child_value(), out.number);
+        out.isNumber = parseNumber(entry.text, out.number);
         return out.isNumber;   // a malformed number is a garbled file
     } else if (kind == "string") {
         out.isText = true;
-        out.text = node.child_value();
+        out.text = entry.text;
         out.isNumber = parseNumber(out.text, out.number);
     }
     return true;
@@ -154,20 +155,16 @@ float radians(float degrees) { return degrees * kPi / 180.0f; }
 // Description
 //----------------------------------------------------------------------------------
 bool parseParticleConfig(const std::string& xml, ParticleConfig& out) {
-    pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size())) return false;
-    const pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict) return false;
+    std::vector<PlistEntry> entries;
+    if (!readPlistDict(xml, entries)) return false;
 
     std::map<std::string, Value, std::less<>> values;
-    for (pugi::xml_node key = dict.first_child(); key; key = key.next_sibling()) {
-        if (std::string_view(key.name()) != "key") return false;   // keys and values must alternate
-        const pugi::xml_node value = key.next_sibling();
-        if (!value || std::string_view(value.name()) == "key") return false;
+    for (size_t i = 0; i < entries.size(); i += 2) {
+        if (entries[i].name != "key") return false;   // keys and values must alternate
+        if (i + 1 == entries.size() || entries[i + 1].name == "key") return false;
         Value v;
-        if (!readValue(value, v)) return false;
-        values[key.child_value()] = std::move(v);
-        key = value;
+        if (!readValue(entries[i + 1], v)) return false;
+        values[entries[i].text] = std::move(v);
     }
     if (!values.contains("maxParticles")) return false;   // not a particle system
 

@@ -1,5 +1,6 @@
-// SceneRenderer: scene graph -> textured quads through SDL_RenderGeometry, so every node's full
-// affine transform (anchor, scale, rotation, parents) is drawn exactly.
+// SceneRenderer: scene graph -> textured quads, so every node's full affine transform (anchor,
+// scale, rotation, parents) is drawn exactly: upright and quarter-turned ones as blits, any other
+// turn as triangles through SDL_RenderGeometry.
 #include "render/scene_renderer.h"
 
 #include <algorithm>
@@ -12,6 +13,51 @@ namespace {
 
 constexpr float kDesignW = 1024, kDesignH = 768;
 constexpr float kPi = 3.14159265358979f;
+
+// An opaque picture is copied without blending (TextureStore); drawn translucent, it blends.
+class TranslucentScope {
+public:
+    TranslucentScope(SDL_Texture* tex, Uint8 alpha) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (tex && alpha < 255 && SDL_GetTextureBlendMode(tex, &mode) == 0 && mode == SDL_BLENDMODE_NONE) {
+            tex_ = tex;
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+    }
+    ~TranslucentScope() {
+        if (tex_) SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_NONE);
+    }
+    TranslucentScope(const TranslucentScope&) = delete;
+    TranslucentScope& operator=(const TranslucentScope&) = delete;
+
+private:
+    SDL_Texture* tex_ = nullptr;
+};
+
+// Whether p and q are zero next to r and s (float noise of a cosine of 90 degrees, ~1e-8).
+bool nearZero(float p, float q, float r, float s) {
+    const float scale = std::fabs(r) + std::fabs(s);
+    return std::fabs(p) <= 1e-6f * scale && std::fabs(q) <= 1e-6f * scale;
+}
+
+// The top-left u1 x v1 of a texture, in texels: what a texture-only swap keeps showing.
+SDL_Rect keptPart(SDL_Texture* tex, float u1, float v1) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    return {0, 0, std::max(1, static_cast<int>(std::lround(u1 * tw))), std::max(1, static_cast<int>(std::lround(v1 * th)))};
+}
+
+// One tinted blit, turned clockwise by `angle` degrees about its centre and mirrored as asked.
+// The texture is shared: its colour and alpha modulation are put back (particles tint by vertex).
+void blit(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color, double angle,
+          SDL_RendererFlip flip) {
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, tex, &src, &dst);
+    else SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, flip);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+}
 
 SDL_Color tint(qv::Color3 c, float alpha) {
     return SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255)};
@@ -117,11 +163,18 @@ void SceneRenderer::drawContent(const qv::Node& node, const qv::Affine& toScreen
 }
 
 // The node-space rectangle (0,0)-(w,h) under `toScreen`; texture v runs downwards.
+// A rectangle that stays axis-aligned on screen (no rotation: nearly every node) is a blit,
+// which the software renderer does many times faster than two textured triangles. So is one
+// turned by a quarter: SDL takes two triangles that form an upright rectangle for a blit, and
+// draws a quarter turn as a mirror image.
 // Important: SDL's software renderer crashes on a textured triangle covering much of the target
 // (seen with a 1024 x 768 picture drawn 1:1 on a 1024 x 768 canvas), so a large quad is drawn
 // as a grid of smaller ones, each under kMaxTilePixels on screen.
 void SceneRenderer::drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
                              float u1, float v1) {
+    const TranslucentScope translucent(tex, color.a);
+    if (nearZero(toScreen.b, toScreen.c, toScreen.a, toScreen.d)) return drawRect(tex, toScreen, w, h, color, u1, v1);
+    if (tex && nearZero(toScreen.a, toScreen.d, toScreen.b, toScreen.c)) return drawQuarterTurn(tex, toScreen, w, h, color, u1, v1);
     constexpr float kMaxTilePixels = 1 << 17;
     const float screenArea = std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) * w * h;
     const int n = std::clamp(static_cast<int>(std::ceil(std::sqrt(screenArea / kMaxTilePixels))), 1, 64);
@@ -144,6 +197,36 @@ void SceneRenderer::drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float
                        static_cast<int>(indices.size()));
 }
 
+// The blit of drawQuad: mirrored on screen where the transform mirrors (node y runs up, screen
+// y down, so an unmirrored picture has d < 0), tinted by colour and alpha modulation.
+void SceneRenderer::drawRect(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
+                             float u1, float v1) {
+    const float x0 = toScreen.tx, x1 = toScreen.a * w + toScreen.tx;
+    const float y0 = toScreen.ty, y1 = toScreen.d * h + toScreen.ty;
+    const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return;
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    const int flip = (toScreen.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.d > 0 ? SDL_FLIP_VERTICAL : 0);
+    blit(renderer_, tex, keptPart(tex, u1, v1), dst, color, 0, static_cast<SDL_RendererFlip>(flip));
+}
+
+// A quarter turn, drawn as a blit turned by 90 or 270 degrees on screen (clockwise, y down):
+// node x runs along screen y (b), node y along screen x (c); mixed signs are a mirror image.
+void SceneRenderer::drawQuarterTurn(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
+                                    float u1, float v1) {
+    const float across = std::fabs(toScreen.b) * w, up = std::fabs(toScreen.c) * h;   // before turning
+    if (across <= 0 || up <= 0 || color.a == 0) return;
+    const qv::Vec2 centre = toScreen.apply({w / 2, h / 2});
+    const SDL_FRect dst{centre.x - across / 2, centre.y - up / 2, across, up};
+    const double angle = toScreen.b > 0 ? 90 : 270;
+    const bool mirrored = (toScreen.b > 0) != (toScreen.c > 0);
+    blit(renderer_, tex, keptPart(tex, u1, v1), dst, color, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
 void SceneRenderer::drawParticles(const qv::ParticleSystem& ps, const qv::Affine& toScreen, float alpha) {
     const qv::ParticleConfig& cfg = ps.config();
     SDL_Texture* tex = nullptr;
@@ -151,6 +234,8 @@ void SceneRenderer::drawParticles(const qv::ParticleSystem& ps, const qv::Affine
         if (const qv::Picture* pic = qv::pictures().get(cfg.textureFile)) tex = textures_.picture(pic->path);
     if (!tex) tex = textures_.dot();
     if (!tex) return;
+    SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &kept);
     SDL_SetTextureBlendMode(tex, cfg.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     for (const qv::Particle& p : ps.particles()) {
         if (p.size <= 0) continue;
@@ -160,7 +245,7 @@ void SceneRenderer::drawParticles(const qv::ParticleSystem& ps, const qv::Affine
         const SDL_Color c{channel(p.color[0]), channel(p.color[1]), channel(p.color[2]), channel(p.color[3] * alpha)};
         drawQuad(tex, toScreen * local, p.size, p.size, c);
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, kept);
 }
 
 // The new scene revealed by a clock hand sweeping clockwise from twelve o'clock.

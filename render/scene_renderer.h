@@ -25,6 +25,9 @@ private:
     void drawContent(const qv::Node& node, const qv::Affine& toScreen, float alpha);
     void drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
                   float u1 = 1, float v1 = 1);
+    void drawRect(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color, float u1, float v1);
+    void drawQuarterTurn(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color, float u1,
+                         float v1);
     void drawParticles(const qv::ParticleSystem& ps, const qv::Affine& toScreen, float alpha);
     void drawRadial(const qv::ActiveTransition& t, const qv::Affine& designToScreen);
     void fillBlack(float alpha);

@@ -9,7 +9,7 @@ extern "C" {
 void qvjs_init();                          // once, before anything else: state, listeners, window.quenvale
 char* qvjs_queryString();                  // the page URL's "?..." part, malloc'ed (free it)
 int qvjs_takeBackPresses();                // presses of the browser's Back button since the last call
-int qvjs_pending();                        // pictures and fonts still being decoded
+void qvjs_exitDialog();                    // asks the player whether to leave; yes: the page goes back
 
 // Drawing. Transforms map the current drawing space to canvas pixels (a, b, c, d, e, f as in
 // x' = a x + c y + e, y' = b x + d y + f); colours are 0..255, alpha 0..1.

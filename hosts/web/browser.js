@@ -175,6 +175,19 @@ mergeInto(LibraryManager.library, {
         frames: function () { return Module['_qv_hook_frames'](); },
         pending: function () { return QV.pending; },
         musicPlaying: function () { return !!(QV.music && !QV.music.paused); },
+        // The particle system the game makes from this file (see qv_hook_particles), or null.
+        // With contents, the file is first written with them into the page's memory file system.
+        particles: function (file, contents) {
+          if (contents !== undefined) {
+            var dir = file.substring(0, file.lastIndexOf('/'));
+            if (dir) FS.mkdirTree(dir);
+            FS.writeFile(file, contents);
+          }
+          var p = QV.stringIn(file);
+          var r = JSON.parse(text(Module['_qv_hook_particles'](p)));
+          _free(p);
+          return r;
+        },
         // The centre of the topmost shown sprite or item with this picture, in page pixels.
         pointOf: function (file) {
           var p = QV.stringIn(file);
@@ -199,8 +212,11 @@ mergeInto(LibraryManager.library, {
     return n;
   },
 
-  qvjs_pending__deps: ['$QV'],
-  qvjs_pending: function () { return QV.pending; },
+  // Leaving goes back past the entry the Back button uses, to the page before the game.
+  qvjs_exitDialog__deps: ['$QV'],
+  qvjs_exitDialog: function () {
+    if (window.confirm('Leave Quenvale?')) history.go(QV.historyArmed ? -2 : -1);
+  },
 
   // Drawing --------------------------------------------------------------------------------
 

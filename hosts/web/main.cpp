@@ -1,4 +1,4 @@
-// quenvale in a browser: the web host. Initialise (page, engine, store, stand-in Android side,
+// quenvale in a browser: the web host. Initialise (page, engine, store, the web's Android side,
 // sound), launch, then one pass of the loop at each of the browser's animation frames: input,
 // the frames that are due at the director's rate, the store kept, the canvas drawn.
 // The page fills the window; the design space is stretched to it (exact fit).
@@ -12,7 +12,6 @@
 
 #include "app/android_side.h"
 #include "app/native_entry.h"
-#include "app/standin_android_side.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "hosts/web/browser.h"
@@ -22,6 +21,7 @@
 #include "hosts/web/canvas_renderer.h"
 #include "hosts/web/page_hooks.h"
 #include "hosts/web/page_options.h"
+#include "hosts/web/web_android_side.h"
 
 namespace {
 
@@ -101,10 +101,7 @@ int main() {
     qv::assets::setRoot(kAssetRoot);
     page.store.open(kStorePath, kStoreItem);
     qv::random().seed(page.options.seed);
-    auto side = std::make_unique<StandInAndroidSide>();
-    side->setScaleAnswer(page.options.androidScale);
-    side->setMissing(page.options.androidMissing);
-    setAndroidSide(std::move(side));
+    setAndroidSide(std::make_unique<WebAndroidSide>(page.options.androidScale, page.options.androidMissing));
     qv::audio().setDevice(&page.audio);
     fitCanvas(page);
     webhost::installInput(restartClock);

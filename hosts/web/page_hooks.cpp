@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/engine.h"
 #include "hosts/sim/dump.h"
@@ -71,6 +72,28 @@ EMSCRIPTEN_KEEPALIVE const char* qv_hook_missing() {
 }
 
 EMSCRIPTEN_KEEPALIVE double qv_hook_frames() { return static_cast<double>(qv::director().frameCount()); }
+
+// The particle system the game would make from this file, as the parts of its description that
+// tell one description from another; null when none is made (then the file is reported missing).
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_particles(const char* file) {
+    const std::unique_ptr<qv::ParticleSystem> system = qv::ParticleSystem::create(file);
+    if (!system) return answer("null");
+    const qv::ParticleConfig& c = system->config();
+    const auto colour = [](const float (&rgba)[4]) { return qv::Json::Array{rgba[0], rgba[1], rgba[2], rgba[3]}; };
+    return answer(qv::Json(qv::Json::Object{
+                               {"duration", c.duration},
+                               {"maxParticles", c.maxParticles},
+                               {"lifespan", c.lifespan},
+                               {"speed", c.speed},
+                               {"gravity", qv::Json::Array{c.gravity.x, c.gravity.y}},
+                               {"startColor", colour(c.startColor)},
+                               {"endColor", colour(c.endColor)},
+                               {"emitterType", c.emitterType},
+                               {"textureFile", c.textureFile},
+                               {"additive", c.additive},
+                           })
+                      .dump());
+}
 
 // {"x": .., "y": ..} in page pixels (origin top left), or null when no such picture is shown.
 EMSCRIPTEN_KEEPALIVE const char* qv_hook_point_of(const char* file) {

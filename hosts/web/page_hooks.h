@@ -1,6 +1,6 @@
 // What the page keeps from the engine's trace, and the answers behind window.quenvale (see
 // browser.js): the running scene's class, the scene as the simulator dumps it, where a picture
-// is shown, the frame count and the files reported missing. Tests of the page drive it through
+// is shown, the frame count, the files reported missing and the particle system made from a file. Tests of the page drive it through
 // these; nothing in the game depends on them.
 #pragma once
 

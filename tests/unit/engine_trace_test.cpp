@@ -26,6 +26,7 @@ TEST_F(Trace, JsonTextIsValidAndExact) {
         {Json(std::numeric_limits<double>::infinity()), "null"},
         {Json(-std::numeric_limits<float>::infinity()), "null"},
         {Json("say \"hi\"\\ \n\t\x01 caf\xc3\xa9"), R"("say \"hi\"\\ \n\t\u0001 café")"},
+        {Json("\b\f\rx\x7f"), R"("\b\f\rx\u007f")"},   // escapes at both ends of a plain run
         {Json(Json::Array{1, "a", Json::Array{}}), R"([1,"a",[]])"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value.dump(), c.text);

@@ -2,18 +2,24 @@
 // hands over to the main screen, the play button opens the level select (drawn, not blank), the
 // locked level 5 opens the rate-us popup and its rate button unlocks it; after a reload level 5
 // is still unlocked and starts the beach burger scene, and the browser's Back button returns.
-// The window is 1280 x 720, not 4:3, so the stretch and the touch conversion are both exercised.
+// Escape is the back key: the level select returns to the main screen, which offers to leave.
+// Hiding the page pauses the game and its music. The window is 1280 x 720 (not 4:3) at two
+// pixels per point, so the stretch and the conversion of clicks and touches are exercised.
+// Particle descriptions are read by the browser's XML parser: every placeholder burst and a
+// table of written ones give the system they describe, or none and a `missing` report.
 //   node browser_test.mjs PAGE_DIR CHROMIUM OUT_DIR
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import process from 'node:process';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const [pageDir, chromiumPath, outDir] = process.argv.slice(2);
 const kViewport = { width: 1280, height: 720 };
 const kWaitMs = 120000;          // a bound on each wait, so a broken page fails instead of hanging
 const kSpeed = 4;                // game seconds per real second (the page's speed option)
+const kPixelsPerPoint = 2;       // the screen's pixel ratio
 
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -61,11 +67,20 @@ async function waitGameSeconds(page, seconds) {
                   [start, Math.ceil(seconds * 60)]);
 }
 
-async function click(page, file) {
+// A mouse click, or a finger's tap on the touch screen, on the picture's centre.
+async function click(page, file, how = 'mouse') {
   const at = await hook(page, (f) => window.quenvale.pointOf(f), file);
   if (!at) fail(`${file} is not shown`);
-  await page.mouse.click(at.x, at.y);
+  if (how === 'touch') await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
 }
+
+// The page hidden (another tab, a minimised window) or shown again, as the browser tells it.
+const setHidden = (page, hidden) => hook(page, (h) => {
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
 
 function findNode(tree, pred) {
   if (!tree) return null;
@@ -113,17 +128,17 @@ async function screenshotLooks(page, file) {
 
 // ---- The play-through --------------------------------------------------------------------
 
-async function openLevelSelect(page) {
+async function openLevelSelect(page, how) {
   await waitForScene(page, 'Mainscreen');
   await waitGameSeconds(page, 2.6);              // the play button has popped in
-  await click(page, 'Play_Button.png');
+  await click(page, 'Play_Button.png', how);
   await waitForScene(page, 'level_screen');
   await waitGameSeconds(page, 2.7);              // the opening slide of the strip has ended
 }
 
-async function pageToLevel5(page) {
+async function pageToLevel5(page, how) {
   for (let i = 0; i < 4; i++) {
-    await click(page, 'level_Next-Button.png');
+    await click(page, 'level_Next-Button.png', how);
     await waitGameSeconds(page, 1.1);
   }
 }
@@ -139,7 +154,8 @@ async function firstVisit(page, url, errors) {
     return { w: r.width, h: r.height, px: c.width, py: c.height, ratio: window.devicePixelRatio };
   });
   if (canvas.w !== kViewport.width || canvas.h !== kViewport.height) fail(`the canvas is ${canvas.w} x ${canvas.h}, not the window`);
-  if (canvas.px !== Math.round(canvas.w * canvas.ratio)) fail(`the canvas has ${canvas.px} pixels across, not the window's`);
+  if (canvas.px !== Math.round(canvas.w * canvas.ratio) || canvas.ratio !== kPixelsPerPoint)
+    fail(`the canvas has ${canvas.px} pixels across at ratio ${canvas.ratio}, not the screen's`);
 
   const looks = await screenshotLooks(page, path.join(outDir, 'level-select.png'));
   if (looks.colours < 50 || looks.lit < 0.5) fail(`the level select looks blank: ${JSON.stringify(looks)}`);
@@ -148,12 +164,27 @@ async function firstVisit(page, url, errors) {
   await waitUntil(page, 'the background music to play', () => window.quenvale.musicPlaying());
   console.log('ok: the background music plays');
 
+  // In the background nothing moves (level 1 hops for ever) and the music pauses.
+  await setHidden(page, true);
+  await waitUntil(page, 'the music to pause', () => !window.quenvale.musicPlaying() && window.quenvale.dump().audio.music_paused);
+  const heights = [];
+  for (let i = 0; i < 3; i++, await waitGameSeconds(page, 0.2)) heights.push((await nodeShowing(page, 'Level_1.png')).y);
+  if (new Set(heights).size !== 1) fail(`level 1 went on hopping in the background: ${heights}`);
+  await setHidden(page, false);
+  await waitUntil(page, 'the music to come back', () => window.quenvale.musicPlaying() && !window.quenvale.dump().audio.music_paused);
+  console.log('ok: hiding the page pauses the game and its music, showing it resumes them');
+
   if ((await nodeShowing(page, 'Level_5.png')).opacity !== 180) fail('level 5 is not locked on a first visit');
   await pageToLevel5(page);
   await click(page, 'Level_5.png');
   await waitUntil(page, 'the rate-us popup', () =>
     JSON.stringify(window.quenvale.dump().tree).includes('"class":"Rate_Us_Popup_screen"'));
   if (await hook(page, () => window.quenvale.sceneClass()) !== 'level_screen') fail('the locked level 5 left the level select');
+  // The dump's numbers are the floats' shortest decimals, as the simulator writes them.
+  const rateMenu = findNode((await hook(page, () => window.quenvale.dump())).tree,
+                            (n) => n.type === 'menu' && (n.children || []).some((c) => c.file === 'Setting_Rate-Us.png'));
+  if (!rateMenu || rateMenu.x !== 400.1439 || rateMenu.y !== 321.19843)
+    fail(`the rate button's menu is dumped at ${rateMenu && [rateMenu.x, rateMenu.y]}, not (400.1439, 321.19843)`);
   await click(page, 'Setting_Rate-Us.png');
   await waitUntil(page, 'the unlock in local storage', () =>
     (localStorage.getItem('quenvale.store') || '').includes('\nchack_lock_level 2\n'));
@@ -164,19 +195,28 @@ async function firstVisit(page, url, errors) {
 async function afterReload(page, errors) {
   await page.reload();
   await waitForScene(page, 'Loading_Screen');
-  await openLevelSelect(page);
+  await openLevelSelect(page, 'touch');
   const level5 = await nodeShowing(page, 'Level_5.png');
   const lock = await nodeShowing(page, 'Level_lock.png');
   if (level5.opacity !== 255 || lock.x !== 2000 || lock.y !== 2000) fail('level 5 is locked again after a reload');
 
   await page.keyboard.press('Escape');          // the back key: the level select returns to the main screen
   await waitForScene(page, 'Mainscreen');
-  await openLevelSelect(page);
-  await pageToLevel5(page);
-  await click(page, 'Level_5.png');
+  // On the main screen the back key asks the Android side for its exit dialog; staying keeps the game.
+  const asked = page.waitForEvent('dialog', { timeout: kWaitMs });
+  await page.keyboard.press('Escape');
+  const dialog = await asked;
+  if (!dialog.message().includes('Leave Quenvale')) fail(`the exit dialog asks: ${dialog.message()}`);
+  await dialog.dismiss();
+  await waitGameSeconds(page, 0.1);
+  if (await hook(page, () => window.quenvale.sceneClass()) !== 'Mainscreen') fail('staying left the main screen');
+  console.log('ok: the back key on the main screen asks whether to leave; staying keeps the game');
+  await openLevelSelect(page, 'touch');
+  await pageToLevel5(page, 'touch');
+  await click(page, 'Level_5.png', 'touch');
   await waitForScene(page, 'beach_food');
   await waitUntil(page, 'the fade to end', () => window.quenvale.dump().globals.dispatch);
-  console.log('ok: after a reload level 5 is still unlocked and starts the beach burger scene');
+  console.log('ok: after a reload level 5 is still unlocked and starts the beach burger scene (by touch)');
 
   await page.goBack();                           // the browser's Back button is the back key
   await waitForScene(page, 'level_screen');
@@ -187,6 +227,96 @@ async function afterReload(page, errors) {
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
 }
 
+// ---- Particle descriptions ---------------------------------------------------------------
+
+const kManifestDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../assets/manifest');
+
+// Every particle file the game names, from the asset manifest.
+function placeholderParticleFiles() {
+  const files = new Set();
+  for (const name of fs.readdirSync(kManifestDir).filter((n) => n.endsWith('.txt')))
+    for (const line of fs.readFileSync(path.join(kManifestDir, name), 'utf8').split('\n')) {
+      const m = /^particles\s+(.+?)\s*$/.exec(line);
+      if (m) files.add(m[1]);
+    }
+  return [...files];
+}
+
+const plist = (entries, head = '<?xml version="1.0" encoding="UTF-8"?>\n') =>
+  `${head}<plist version="1.0">\n<dict>\n${entries}\n</dict>\n</plist>\n`;
+const kDesigned = plist([
+  '\t<key>duration</key>\n\t<real>0.4</real>',
+  '\t<key>maxParticles</key>\n\t<integer> 40 </integer>',
+  '\t<key>particleLifespan</key>\n\t<real>0.5</real>',
+  '\t<key>speed</key>\n\t<real>160</real>',
+  '\t<key>gravityx</key>\n\t<real>5</real>\n\t<key>gravityy</key>\n\t<real>-200</real>',
+  '\t<key>startColorRed</key>\n\t<real>0.25</real>',
+  '\t<key>emitterType</key>\n\t<string>1</string>',
+  '\t<key>textureImageData</key>\n\t<data>AAAA</data>\n\t<key>someFlag</key>\n\t<true/>',
+  '\t<key>textureFileName</key>\n\t<string>spark.png</string>',
+  '\t<key>blendFuncSource</key>\n\t<integer>770</integer>\n\t<key>blendFuncDestination</key>\n\t<integer>1</integer>',
+].join('\n'), '<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" ' +
+   '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n');
+const kDesignedReads = {
+  duration: 0.4, maxParticles: 40, lifespan: 0.5, speed: 160, gravity: [5, -200], startColor: [0.25, 1, 1, 1],
+  endColor: [1, 1, 1, 0], emitterType: 1, textureFile: 'spark.png', additive: true,
+};
+const nested = (depth) => '<array>'.repeat(depth) + '</array>'.repeat(depth);
+const kFew = '<key>maxParticles</key><integer>4</integer>';
+
+// What a written description reads as: the fields given, or null for no system.
+const kDescriptions = [
+  { what: 'designed', text: kDesigned, reads: kDesignedReads },
+  { what: 'marked-up-text', reads: { maxParticles: 4, textureFile: 'a&b<c>\ud83d\ude00.png' },
+    text: '\ufeff' + plist(`\r\n${kFew}\r\n<!-- a comment --><?note x?>` +
+                             '<key>textureFileName</key><string>a&amp;b&lt;c&gt;&#x1F600;.png</string>') },
+  { what: 'cdata-text', reads: { maxParticles: 4, textureFile: '<b>' },
+    text: plist(`${kFew}<key>textureFileName</key><string>  <![CDATA[<b>]]>tail</string>`) },
+  { what: 'nested-value', reads: { maxParticles: 4 }, text: plist(`${kFew}<key>deep</key>${nested(1000)}`) },
+  { what: 'nested-too-deep', reads: null, text: plist(`${kFew}<key>deep</key>${nested(100000)}`) },
+  { what: 'garbled', reads: null, text: 'maxParticles = 40' },
+  { what: 'empty', reads: null, text: '' },
+  { what: 'unclosed-comment', reads: null, text: plist(`${kFew}<!-- never closed`) },
+  { what: 'two-roots', reads: null, text: plist(kFew) + '<plist/>' },
+  { what: 'another-root', reads: null, text: `<dict>${kFew}</dict>` },
+  { what: 'text-in-dict', reads: null, text: plist(`loose ${kFew}`) },
+  { what: 'value-without-key', reads: null, text: plist(`<real>1</real>${kFew}`) },
+  { what: 'not-a-number', reads: null, text: plist('<key>maxParticles</key><integer>forty</integer>') },
+];
+// Cut short anywhere inside the root element, a description is refused.
+for (let cut = kDesigned.indexOf('<plist'); cut < kDesigned.length - 10; cut += 97)
+  kDescriptions.push({ what: `cut-at-${cut}`, reads: null, text: kDesigned.slice(0, cut) });
+
+function differences(got, want) {
+  if (want === null) return got === null ? [] : ['a system was made'];
+  if (got === null) return ['no system was made'];
+  return Object.keys(want).filter((k) => JSON.stringify(got[k]) !== JSON.stringify(want[k]))
+    .map((k) => `${k} is ${JSON.stringify(got[k])}, not ${JSON.stringify(want[k])}`);
+}
+
+async function particleDescriptions(page, errors) {
+  const before = new Set(await hook(page, () => window.quenvale.missing()));
+  const wrong = [];
+  for (const file of placeholderParticleFiles()) {
+    const got = await hook(page, (f) => window.quenvale.particles(f), file);
+    if (!got || got.maxParticles !== 40 || !got.additive || !(got.duration > 0))
+      wrong.push(`the placeholder ${file} reads as ${JSON.stringify(got)}`);
+  }
+  for (const c of kDescriptions) {
+    const file = `/probe/${c.what}.plist`;
+    const got = await hook(page, ([f, t]) => window.quenvale.particles(f, t), [file, c.text]);
+    for (const d of differences(got, c.reads)) wrong.push(`${c.what}: ${d}`);
+  }
+  const refused = kDescriptions.filter((c) => c.reads === null).map((c) => `/probe/${c.what}.plist`);
+  const reported = (await hook(page, () => window.quenvale.missing())).filter((f) => !before.has(f));
+  if (JSON.stringify(reported.sort()) !== JSON.stringify(refused.sort()))
+    wrong.push(`reported missing: ${reported.join(', ')}; refused: ${refused.join(', ')}`);
+  if (wrong.length) fail(`particle descriptions:\n  ${wrong.join('\n  ')}`);
+  if (errors.length) fail(`page errors: ${errors.join('; ')}`);
+  console.log("ok: the browser's XML parser reads the placeholder bursts and the written descriptions; " +
+              'each refused one gives no system and a missing report');
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const server = await serve(path.resolve(pageDir));
@@ -195,11 +325,12 @@ async function main() {
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   let status = 0;
   try {
-    const page = await browser.newPage({ viewport: kViewport });
+    const page = await browser.newPage({ viewport: kViewport, deviceScaleFactor: kPixelsPerPoint, hasTouch: true });
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('crash', () => errors.push('the page crashed'));
     await firstVisit(page, `http://127.0.0.1:${server.address().port}`, errors);
+    await particleDescriptions(page, errors);
     await afterReload(page, errors);
     console.log('browser test passed');
   } catch (e) {

@@ -1,0 +1,132 @@
+// The simulator as the tests run it: quenvale-sim started as a child process, its trace written
+// to a file. Measured: game seconds per wall-clock second ("speed_x") over the autoplay scripts,
+// and the peak resident memory of the process ("peak_rss_kb", from the kernel's account of the
+// child) over the autoplay and over a hundred and a thousand scene changes: flat memory gives the
+// same peak for both counts.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "benchmarks/registry.h"
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ChildRun {
+    bool ok = false;
+    double wallSeconds = 0;
+    long peakKb = 0;          // maximum resident set size of the child
+    long long frames = 0;     // the last frame number in its trace
+    long long scenes = 0;     // `scene` events in its trace
+};
+
+fs::path scratch(const std::string& name) {
+    return fs::temp_directory_path() / ("quenvale-bench-" + std::to_string(getpid()) + "-" + name);
+}
+
+void readTrace(const fs::path& trace, ChildRun& run) {
+    std::ifstream in(trace);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("\"ev\":\"scene\"") != std::string::npos) ++run.scenes;
+        if (line.rfind("{\"f\":", 0) == 0) run.frames = std::stoll(line.substr(5));
+    }
+}
+
+ChildRun runSimulator(const fs::path& script) {
+    const fs::path trace = scratch("trace.jsonl");
+    const std::string sim = QV_SIM_PATH, traceArg = trace.string(), scriptArg = script.string();
+    std::vector<char*> argv = {const_cast<char*>(sim.c_str()), const_cast<char*>("--trace"),
+                               const_cast<char*>(traceArg.c_str()), const_cast<char*>(scriptArg.c_str()), nullptr};
+    ChildRun run;
+    pid_t pid = 0;
+    int status = 0;
+    rusage usage{};
+    run.wallSeconds = timed([&] {
+        if (posix_spawn(&pid, sim.c_str(), nullptr, nullptr, argv.data(), environ) == 0) wait4(pid, &status, 0, &usage);
+    });
+    run.ok = pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.peakKb = usage.ru_maxrss;
+    readTrace(trace, run);
+    std::error_code ec;
+    fs::remove(trace, ec);
+    return run;
+}
+
+// A copy of the script without its screenshots (the draw benchmarks measure drawing).
+fs::path withoutScreenshots(const fs::path& script, int index) {
+    const fs::path copy = scratch("script-" + std::to_string(index) + ".qvs");
+    std::ifstream in(script);
+    std::ofstream out(copy);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("screenshot", 0) != 0) out << line << '\n';
+    return copy;
+}
+
+void autoplay(benchmark::State& state) {
+    std::vector<fs::path> scripts;
+    for (const fs::path& s : autoplayScripts()) scripts.push_back(withoutScreenshots(s, static_cast<int>(scripts.size())));
+    double wall = 0, gameSeconds = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        for (const fs::path& s : scripts) {
+            const ChildRun run = runSimulator(s);
+            if (!run.ok) return state.SkipWithError(("quenvale-sim failed on " + s.filename().string()).c_str());
+            wall += run.wallSeconds;
+            gameSeconds += static_cast<double>(run.frames) * kFrameBudget;
+            peak = std::max(peak, run.peakKb);
+        }
+    }
+    std::error_code ec;
+    for (const fs::path& s : scripts) fs::remove(s, ec);
+    state.counters["speed_x"] = gameSeconds / wall;
+    state.counters["peak_rss_kb"] = static_cast<double>(peak);
+    state.counters["scripts"] = static_cast<double>(scripts.size());
+}
+
+// Launch, the main screen's play button, then level 1 and back to the level select `cycles`
+// times: two scene changes a cycle, each a fresh scene replacing the old one.
+std::string sceneChangeScript(int cycles) {
+    std::string s = "# level 1 and back, over and over\nwait 12.6\ntap 625 265\n";
+    for (int i = 0; i < cycles; ++i) s += "wait 4.5\ntap 495 362\nwait 1.2\nkey back\nwait 1.2\n";
+    return s;
+}
+
+void sceneChanges(benchmark::State& state) {
+    const fs::path script = scratch("changes.qvs");
+    std::ofstream(script) << sceneChangeScript(static_cast<int>(state.range(0) / 2));
+    ChildRun run;
+    for (auto _ : state) run = runSimulator(script);
+    std::error_code ec;
+    fs::remove(script, ec);
+    if (!run.ok) return state.SkipWithError("quenvale-sim failed");
+    state.counters["peak_rss_kb"] = static_cast<double>(run.peakKb);
+    state.counters["scene_events"] = static_cast<double>(run.scenes);
+    state.counters["speed_x"] = static_cast<double>(run.frames) * kFrameBudget / run.wallSeconds;
+}
+
+}  // namespace
+
+void registerSimulatorBenchmarks() {
+    benchmark::RegisterBenchmark("Simulator/Autoplay", autoplay)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Simulator/SceneChanges", sceneChanges)
+        ->Arg(100)
+        ->Arg(1000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
+}  // namespace bench

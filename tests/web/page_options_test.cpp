@@ -1,0 +1,49 @@
+// The page's address options: what each reads as, percent-decoding, and values that do not read
+// (ignored with a warning, the default kept).
+#include <gtest/gtest.h>
+
+#include "hosts/web/page_options.h"
+
+namespace {
+
+TEST(PageOptions, ReadsEachOptionFromTheAddress) {
+    const PageOptions o = parsePageOptions("?scale=0.85&missing=rateUs,,moreGames&seed=7&verbose=1&speed=4");
+    EXPECT_FLOAT_EQ(o.androidScale, 0.85f);
+    EXPECT_EQ(o.androidMissing, (std::set<std::string>{"rateUs", "moreGames"}));
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.speed, 4);
+    EXPECT_TRUE(o.warnings.empty());
+}
+
+TEST(PageOptions, NoAddressOptionsGiveTheDefaults) {
+    for (const char* query : {"", "?", "?&&", "?unknown=3&verbose=0"}) {
+        const PageOptions o = parsePageOptions(query);
+        EXPECT_FLOAT_EQ(o.androidScale, 1.0f) << query;
+        EXPECT_TRUE(o.androidMissing.empty()) << query;
+        EXPECT_EQ(o.seed, 1u) << query;
+        EXPECT_FALSE(o.verbose) << query;
+        EXPECT_EQ(o.speed, 1) << query;
+        EXPECT_TRUE(o.warnings.empty()) << query;
+    }
+}
+
+TEST(PageOptions, PercentEncodingAndPlusAreDecoded) {
+    const PageOptions o = parsePageOptions("scale=%30.5&missing=game1%5Flink%2Cgame2_link+x&%73eed=3");
+    EXPECT_FLOAT_EQ(o.androidScale, 0.5f);
+    EXPECT_EQ(o.androidMissing, (std::set<std::string>{"game1_link", "game2_link x"}));
+    EXPECT_EQ(o.seed, 3u);
+}
+
+TEST(PageOptions, AValueThatDoesNotReadKeepsTheDefaultWithAWarning) {
+    for (const char* query : {"?scale=abc", "?scale=", "?scale=0.5x", "?scale=inf", "?seed=-1", "?seed=1e3",
+                              "?seed=99999999999", "?speed=0", "?speed=9", "?speed=2.5", "?scale=%zz"}) {
+        const PageOptions o = parsePageOptions(query);
+        EXPECT_FLOAT_EQ(o.androidScale, 1.0f) << query;
+        EXPECT_EQ(o.seed, 1u) << query;
+        EXPECT_EQ(o.speed, 1) << query;
+        ASSERT_EQ(o.warnings.size(), 1u) << query;
+    }
+}
+
+}  // namespace
