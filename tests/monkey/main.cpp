@@ -43,9 +43,10 @@ bool parse(int argc, char** argv, monkey::Options& o) {
 void print(const monkey::Options& o, const monkey::Report& r) {
     std::printf("monkey: seed %u, %lld gestures, %lld input events, %lld frames (%.0f s of game time)\n", o.seed,
                 r.gestures, r.inputEvents, r.frames, static_cast<double>(r.frames) / 60);
-    std::printf("monkey: longest input-off stretch %lld frames (%.2f s) in %s; largest scene graph %zu nodes\n",
+    std::printf("monkey: longest input-off stretch %lld frames (%.2f s) in %s; largest scene graph %zu nodes; "
+                "most actions %zu\n",
                 r.longestInputOff, static_cast<double>(r.longestInputOff) / 60,
-                r.longestInputOffScene.empty() ? "-" : r.longestInputOffScene.c_str(), r.largestTree);
+                r.longestInputOffScene.empty() ? "-" : r.longestInputOffScene.c_str(), r.largestTree, r.mostActions);
     for (const auto& [cls, n] : r.gesturesIn) {
         const auto visits = r.visitsOf.find(cls);
         std::printf("monkey:   %-22s %8lld gestures, %5lld visits\n", cls.empty() ? "(launch)" : cls.c_str(), n,
