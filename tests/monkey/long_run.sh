@@ -32,9 +32,10 @@ for i in "${!pids[@]}"; do
 done
 total=$(cat "$out"/seed-*.log | sed -n 's/^monkey: seed [0-9]*, \([0-9]*\) gestures, \([0-9]*\) input events, \([0-9]*\) frames.*/\1 \2 \3/p' |
         awk '{g += $1; e += $2; f += $3} END {printf "%d gestures, %d input events, %d frames (%.1f h of game time)", g, e, f, f / 216000}')
-longest=$(cat "$out"/seed-*.log | sed -n 's/^monkey: longest input-off stretch \([0-9]*\) frames.* in \([^;]*\);.*largest scene graph \([0-9]*\).*/\1 \2 \3/p' |
-        awk '$1 > off {off = $1; where = $2} $3 > nodes {nodes = $3}
-             END {printf "longest input-off stretch %d frames (in %s), largest scene graph %d nodes", off, where, nodes}')
+longest=$(cat "$out"/seed-*.log | sed -n 's/^monkey: longest input-off stretch \([0-9]*\) frames.* in \([^;]*\);.*largest scene graph \([0-9]*\) nodes; most actions \([0-9]*\).*/\1 \2 \3 \4/p' |
+        awk '$1 > off {off = $1; where = $2} $3 > nodes {nodes = $3} $4 > actions {actions = $4}
+             END {printf "longest input-off stretch %d frames (in %s), largest scene graph %d nodes, most actions %d",
+                  off, where, nodes, actions}')
 echo "long_run: $shards shards, $total; $longest"
 [ $status -eq 0 ] && echo "long_run: ok" || echo "long_run: FAILED"
 exit $status

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/android_side.h"
@@ -18,6 +19,10 @@
 namespace {
 
 constexpr qv::Size kFrame{1024, 768};
+const std::set<std::string> kEveryActivityMethod = {
+    "showFullAd", "AppLovin_FullAd", "getScaleLevel", "displayVideoAds", "moreGames", "rateUs", "shareApp",
+    "extiDialog", "game1_link", "game2_link", "game3_link", "game4_link",
+};
 
 bool parse(int argc, char** argv, monkey::Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -38,9 +43,10 @@ bool parse(int argc, char** argv, monkey::Options& o) {
 void print(const monkey::Options& o, const monkey::Report& r) {
     std::printf("monkey: seed %u, %lld gestures, %lld input events, %lld frames (%.0f s of game time)\n", o.seed,
                 r.gestures, r.inputEvents, r.frames, static_cast<double>(r.frames) / 60);
-    std::printf("monkey: longest input-off stretch %lld frames (%.2f s) in %s; largest scene graph %zu nodes\n",
+    std::printf("monkey: longest input-off stretch %lld frames (%.2f s) in %s; largest scene graph %zu nodes; "
+                "most actions %zu\n",
                 r.longestInputOff, static_cast<double>(r.longestInputOff) / 60,
-                r.longestInputOffScene.empty() ? "-" : r.longestInputOffScene.c_str(), r.largestTree);
+                r.longestInputOffScene.empty() ? "-" : r.longestInputOffScene.c_str(), r.largestTree, r.mostActions);
     for (const auto& [cls, n] : r.gesturesIn) {
         const auto visits = r.visitsOf.find(cls);
         std::printf("monkey:   %-22s %8lld gestures, %5lld visits\n", cls.empty() ? "(launch)" : cls.c_str(), n,
@@ -66,6 +72,8 @@ int main(int argc, char** argv) {
     qv::store().open(o.store);
     qv::random().seed(o.seed);
     auto side = std::make_unique<StandInAndroidSide>();
+    // One seed in four plays against an Android side that has none of the activity's methods.
+    if (o.seed % 4 == 3) side->setMissing(kEveryActivityMethod);
     StandInAndroidSide* kept = side.get();
     setAndroidSide(std::move(side));
     qv::director().setFrameSize(kFrame);

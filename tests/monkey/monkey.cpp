@@ -22,6 +22,7 @@ namespace {
 constexpr double kScreenW = 1024, kScreenH = 768;   // script points
 constexpr long long kFramesPerSecond = 60;
 constexpr size_t kLargestTree = 20000;                          // nodes in the running scene
+constexpr size_t kMostActions = 20000;                          // actions running in it
 constexpr float kScaleAnswerLater = 0.88f;                      // the handshake ends halfway
 constexpr qv::Vec2 kRateButton{400, 321}, kCloseButton{593, 321};
 constexpr qv::Vec2 kPlayButton{625, 265}, kNextArrow{800, 90}, kPreviousArrow{150, 90}, kLevelButton{495, 362};
@@ -42,9 +43,17 @@ std::string text(const qv::Json& j) {   // a string field as plain text
     return s.size() >= 2 && s.front() == '"' ? s.substr(1, s.size() - 2) : s;
 }
 
-size_t countNodes(const qv::Node& n) {
-    size_t total = 1;
-    for (const auto& c : n.children()) total += countNodes(*c);
+struct TreeSize {
+    size_t nodes = 0, actions = 0;
+};
+
+TreeSize measure(const qv::Node& n) {
+    TreeSize total{1, static_cast<size_t>(n.runningActionCount())};
+    for (const auto& c : n.children()) {
+        const TreeSize child = measure(*c);
+        total.nodes += child.nodes;
+        total.actions += child.actions;
+    }
     return total;
 }
 
@@ -300,10 +309,12 @@ Report Driver::run() {
             break;
         }
         if (const qv::Scene* scene = qv::director().runningScene()) {
-            const size_t nodes = countNodes(*scene);
-            if (nodes > report_.largestTree) report_.largestTree = nodes;
-            if (nodes > kLargestTree) {
-                fail("the scene graph of " + watch_.scene + " grew to " + std::to_string(nodes) + " nodes");
+            const TreeSize size = measure(*scene);
+            report_.largestTree = std::max(report_.largestTree, size.nodes);
+            report_.mostActions = std::max(report_.mostActions, size.actions);
+            if (size.nodes > kLargestTree || size.actions > kMostActions) {
+                fail("the scene graph of " + watch_.scene + " grew to " + std::to_string(size.nodes) + " nodes running " +
+                     std::to_string(size.actions) + " actions");
                 break;
             }
         }

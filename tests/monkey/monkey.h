@@ -1,9 +1,10 @@
 // The monkey: a seeded stream of random gestures over every screen of the game, driven in
 // process the way quenvale-sim drives it (one event queued, then the frame that delivers it).
-// It watches the trace for what must never happen: input switched off for more than 10 s of game
-// time (the limit is an option, so a run can show the check firing), a missing asset, the game ending itself, a scene graph that keeps growing. Crashes, leaks
-// and sanitizer reports end the process on their own. Every gesture can be written out as a
-// quenvale-sim script, so a failing seed replays in the simulator.
+// It watches for what must never happen: input switched off for more than 10 s of game time (the
+// limit is an option, so a run can show the check firing), a missing asset, the game ending
+// itself, a scene graph or its running actions that keep growing. Crashes, leaks and sanitizer
+// reports end the process on their own. Every gesture can be written out as a quenvale-sim
+// script, so a failing seed replays in the simulator.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,8 @@ namespace monkey {
 
 struct Options {
     long long gestures = 20000;        // taps, drags, back keys, background/foreground pairs, waits
-    uint32_t seed = 1;                 // of the gestures and of the game's random source
+    uint32_t seed = 1;                 // of the gestures and of the game's random source; one seed in four
+                                       // also takes every method away from the Android side
     std::string store;                 // "" : in memory
     std::string assets;                // "" : the placeholder pack built with the project
     std::string scriptOut;             // "" : no script written
@@ -47,6 +49,7 @@ struct Report {
     long long longestInputOff = 0;     // frames, outside the background
     std::string longestInputOffScene;
     size_t largestTree = 0;            // nodes in the running scene
+    size_t mostActions = 0;            // actions running in it
     std::map<std::string, long long> gesturesIn, visitsOf;   // by scene class
     std::vector<std::string> failures;
 };

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Compiles the JVM test classes and runs the bridge soak under -Xcheck:jni for FRAMES frames.
+# Fails when a check fails or when the JVM reports any JNI warning or error.
+# Usage: run_jvm_soak.sh JAVAC JAVA LIBRARY ASSET_DIR WORK_DIR FRAMES
+set -eu
+javac=$1 java=$2 library=$3 assets=$4 work=$5 frames=$6
+here=$(cd "$(dirname "$0")" && pwd)/java
+
+rm -rf "$work" && mkdir -p "$work"
+"$javac" -d "$work/common" $(find "$here/common" -name '*.java')
+"$javac" -d "$work/activity" -cp "$work/common" "$here/activity/com/quenvale/seaside/AppActivity.java"
+
+status=0
+out=$work/soak.log
+if ! "$java" -Xcheck:jni -cp "$work/common:$work/activity" com.quenvale.seaside.test.BridgeSoak "$frames" "$library" "$assets" >"$out" 2>&1; then
+    echo "== soak: the test failed"; status=1
+fi
+cat "$out"
+if grep -E 'WARNING in native method|FATAL ERROR in native method|JNI local refs|JNI call made|Exception in thread' "$out" >/dev/null; then
+    echo "== soak: the JVM reported a JNI problem (above)"; status=1
+fi
+exit $status
