@@ -1,10 +1,8 @@
 // The simulator as the tests run it: quenvale-sim started as a child process, its trace written
 // to a file. Measured: game seconds per wall-clock second ("speed_x") over the autoplay scripts,
-// and the peak resident memory of the process ("peak_rss_kb", from the kernel's account of the
-// child) over the autoplay and over a hundred and a thousand scene changes: flat memory gives the
-// same peak for both counts.
+// and the peak resident memory of the simulator ("peak_rss_kb") over the autoplay and over a
+// hundred and a thousand scene changes: flat memory gives the same peak for both counts.
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,23 +43,30 @@ void readTrace(const fs::path& trace, ChildRun& run) {
     }
 }
 
+// The peak memory comes from /usr/bin/time, a small process that forks the simulator: a child
+// spawned straight from this one would be charged with this process's own peak, because the
+// kernel counts the peak of the memory a process had before its exec.
+constexpr const char* kTime = "/usr/bin/time";
+
 ChildRun runSimulator(const fs::path& script) {
-    const fs::path trace = scratch("trace.jsonl");
-    const std::string sim = QV_SIM_PATH, traceArg = trace.string(), scriptArg = script.string();
-    std::vector<char*> argv = {const_cast<char*>(sim.c_str()), const_cast<char*>("--trace"),
-                               const_cast<char*>(traceArg.c_str()), const_cast<char*>(scriptArg.c_str()), nullptr};
+    const fs::path trace = scratch("trace.jsonl"), peak = scratch("peak.txt");
+    const std::string sim = QV_SIM_PATH, traceArg = trace.string(), scriptArg = script.string(),
+                      peakArg = peak.string();
+    std::vector<const char*> args = {kTime, "-f", "%M", "-o", peakArg.c_str(), sim.c_str(), "--trace", traceArg.c_str(),
+                                     scriptArg.c_str(), nullptr};
     ChildRun run;
     pid_t pid = 0;
     int status = 0;
-    rusage usage{};
     run.wallSeconds = timed([&] {
-        if (posix_spawn(&pid, sim.c_str(), nullptr, nullptr, argv.data(), environ) == 0) wait4(pid, &status, 0, &usage);
+        if (posix_spawn(&pid, kTime, nullptr, nullptr, const_cast<char* const*>(args.data()), environ) == 0)
+            waitpid(pid, &status, 0);
     });
     run.ok = pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakKb = usage.ru_maxrss;
+    std::ifstream(peak) >> run.peakKb;
     readTrace(trace, run);
     std::error_code ec;
     fs::remove(trace, ec);
+    fs::remove(peak, ec);
     return run;
 }
 
@@ -77,6 +82,7 @@ fs::path withoutScreenshots(const fs::path& script, int index) {
 }
 
 void autoplay(benchmark::State& state) {
+    if (access(kTime, X_OK) != 0) return state.SkipWithError("needs /usr/bin/time (Debian package time)");
     std::vector<fs::path> scripts;
     for (const fs::path& s : autoplayScripts()) scripts.push_back(withoutScreenshots(s, static_cast<int>(scripts.size())));
     double wall = 0, gameSeconds = 0;
@@ -106,6 +112,7 @@ std::string sceneChangeScript(int cycles) {
 }
 
 void sceneChanges(benchmark::State& state) {
+    if (access(kTime, X_OK) != 0) return state.SkipWithError("needs /usr/bin/time (Debian package time)");
     const fs::path script = scratch("changes.qvs");
     std::ofstream(script) << sceneChangeScript(static_cast<int>(state.range(0) / 2));
     ChildRun run;
