@@ -9,7 +9,7 @@ namespace {
 
 enum Tag : int { kGear = kGearTag, kRate = 2, kSound = 3, kMore = 4, kShare = 5 };
 
-constexpr FoldOutSpec kRow{
+constexpr FoldOutLayout kRow{
     .itemCount = 5,
     .stackAt = {100, 100},
     .spacing = 140,
@@ -38,7 +38,7 @@ constexpr ScaleStep kSharePulse[] = {{0.5f, 0.2}, {1.0f, 0.2}};
 
 Baby_setting_panel::Baby_setting_panel()
     : ScreenFrame({.className = "Baby_setting_panel", .form = FrameForm::Panel, .backKey = BackKey::None, .handshake = false}) {
-    row_.setSpec(kRow);
+    row_.setLayout(kRow);
 }
 
 bool Baby_setting_panel::buildScreen() {

@@ -39,21 +39,21 @@ void pulse(qv::Node& node, std::span<const ScaleStep> steps, float base) {
 }
 
 qv::MenuItem* FoldOut::addButton(qv::Node& panel, int tag, const char* file, float scale, qv::MenuItem::Callback onTap) {
-    assert(spec_ && valid(tag) && "addButton before setSpec, or a tag outside 1..5?");
+    assert(layout_ && valid(tag) && "addButton before setLayout, or a tag outside 1..5?");
     auto item = qv::MenuItem::create(file, file, std::move(onTap));
     item->setScale(scale);
     item->setTag(tag);
     qv::MenuItem* raw = item.get();
     auto menu = qv::Menu::createWith(std::move(item));
     const qv::Vec2 r = windowRatios();
-    menu->setPosition(spec_->stackAt.x * r.x, spec_->stackAt.y * r.y);
-    menus_[tag] = panel.addChild(std::move(menu), spec_->menuZ);
+    menu->setPosition(layout_->stackAt.x * r.x, layout_->stackAt.y * r.y);
+    menus_[tag] = panel.addChild(std::move(menu), layout_->menuZ);
     items_[tag] = raw;
     return raw;
 }
 
 void FoldOut::setEnabled(bool on) {
-    for (int i = 1; i <= spec_->itemCount; ++i)
+    for (int i = 1; i <= layout_->itemCount; ++i)
         if (menus_[i]) menus_[i]->setEnabled(on);
 }
 
@@ -62,12 +62,12 @@ void FoldOut::setEnabled(bool on) {
 void FoldOut::lock(qv::Node& panel) {
     setEnabled(false);
     panel.unschedule(kLockKey);
-    panel.scheduleOnce(kLockKey, [this](float) { setEnabled(true); }, spec_->lockTime);
+    panel.scheduleOnce(kLockKey, [this](float) { setEnabled(true); }, layout_->lockTime);
 }
 
 void FoldOut::press(qv::Node& panel, int tag, int direction) {
     lock(panel);
-    qv::audio().playEffect(spec_->tapSound);
+    qv::audio().playEffect(layout_->tapSound);
     if (tag == kGearTag) toggle(direction);
 }
 
@@ -76,13 +76,13 @@ void FoldOut::press(qv::Node& panel, int tag, int direction) {
 void FoldOut::toggle(int direction) {
     open_ = !open_;
     const float sign = open_ ? 1.0f : -1.0f;
-    if (spec_->gearTurn != 0 && items_[kGearTag])
+    if (layout_->gearTurn != 0 && items_[kGearTag])
         items_[kGearTag]->runAction(
-            qv::act::sequence(qv::act::delay(0), qv::act::rotateBy(spec_->gearTurnTime, sign * spec_->gearTurn)));
-    for (int i = 1; i <= spec_->itemCount; ++i) {
+            qv::act::sequence(qv::act::delay(0), qv::act::rotateBy(layout_->gearTurnTime, sign * layout_->gearTurn)));
+    for (int i = 1; i <= layout_->itemCount; ++i) {
         if (!menus_[i]) continue;
-        const double seconds = spec_->firstMove + spec_->moveStep * (i - 1);
-        const float k = sign * spec_->spacing * static_cast<float>(i - 1);
+        const double seconds = layout_->firstMove + layout_->moveStep * (i - 1);
+        const float k = sign * layout_->spacing * static_cast<float>(i - 1);
         menus_[i]->runAction(qv::act::sequence(qv::act::delay(0),
                                                 qv::act::easeBackOut(qv::act::moveBy(seconds, moveFor(direction, k)))));
     }
@@ -96,7 +96,7 @@ void FoldOut::applySoundAtBuild() const {
         qv::audio().setMusicVolume(0);
         return;
     }
-    qv::audio().setMusicVolume(spec_->musicVolumeOn);
+    qv::audio().setMusicVolume(layout_->musicVolumeOn);
     qv::audio().setEffectsVolume(1.0f);
     qv::audio().resumeMusic();
 }
@@ -107,8 +107,8 @@ void FoldOut::switchSound(qv::MenuItem& soundItem) const {
     soundItem.setSelectedImage(soundPicture());
     if (Music) {
         qv::audio().setEffectsVolume(1.0f);
-        qv::audio().setMusicVolume(spec_->musicVolumeOn);
-        qv::audio().playEffect(spec_->tapSound);
+        qv::audio().setMusicVolume(layout_->musicVolumeOn);
+        qv::audio().playEffect(layout_->tapSound);
     } else {
         qv::audio().setEffectsVolume(0);
         qv::audio().setMusicVolume(0);

@@ -1,7 +1,7 @@
 // FoldOut: what the two settings panels share. A row of one-item menus stacked on one point,
 // slid out along a direction by the gear and back again, the one-second lock of every button after
 // a press, the tap sound, the sound switch by volumes, and scale pulses. Each panel hands it a
-// FoldOutSpec with its own numbers and keeps for itself what its buttons do.
+// FoldOutLayout with its own numbers and keeps for itself what its buttons do.
 // Trap: moves are relative (move-by), so a gear press mid-slide starts from where the menus are.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 inline constexpr int kGearTag = 1;   // the gear is tag 1 and menu 1 in both panels
 
-struct FoldOutSpec {
+struct FoldOutLayout {
     int itemCount = 5;                 // menus taking part in the fold-out, the gear included
     qv::Vec2 stackAt{};                // design points, times the x and y ratios
     float spacing = 0;                 // points between neighbouring menus once open
@@ -33,9 +33,9 @@ struct ScaleStep {
 class FoldOut {
 public:
     // Builds one menu holding one item (the same picture for normal and selected) at the stacking
-    // point, on `panel` at the spec's z-order; menu `tag` holds the item with that tag.
+    // point, on `panel` at the layout's z-order; menu `tag` holds the item with that tag.
     qv::MenuItem* addButton(qv::Node& panel, int tag, const char* file, float scale, qv::MenuItem::Callback onTap);
-    void setSpec(const FoldOutSpec& spec) { spec_ = &spec; }
+    void setLayout(const FoldOutLayout& layout) { layout_ = &layout; }
 
     qv::MenuItem* item(int tag) const { return valid(tag) ? items_[tag] : nullptr; }
     qv::Menu* menu(int i) const { return valid(i) ? menus_[i] : nullptr; }
@@ -57,7 +57,7 @@ private:
     void toggle(int direction);
 
     static constexpr int kMaxItems = 5;
-    const FoldOutSpec* spec_ = nullptr;
+    const FoldOutLayout* layout_ = nullptr;
     bool open_ = false;
     qv::MenuItem* items_[kMaxItems + 1] = {};   // by tag 1..5
     qv::Menu* menus_[kMaxItems + 1] = {};       // menu i holds the item with tag i

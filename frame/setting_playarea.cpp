@@ -11,7 +11,7 @@ namespace {
 
 enum Tag : int { kGear = kGearTag, kMenuButton = 2, kSound = 3, kShare = 4, kMore = 5 };
 
-constexpr FoldOutSpec kRow{
+constexpr FoldOutLayout kRow{
     .itemCount = 5,
     .stackAt = {55, 710},
     .spacing = 120,
@@ -50,7 +50,7 @@ float buttonScale() {
 
 Setting_Playarea::Setting_Playarea()
     : ScreenFrame({.className = "Setting_Playarea", .form = FrameForm::Panel, .backKey = BackKey::None, .handshake = false}) {
-    row_.setSpec(kRow);
+    row_.setLayout(kRow);
 }
 
 // With sound off the volumes drop before the sound item is made; with sound on they are set

@@ -7,11 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/draw_order.h"
+
 namespace render {
 
 namespace {
 
-constexpr float kDesignW = 1024, kDesignH = 768;
 constexpr float kPi = 3.14159265358979f;
 
 // An opaque picture is copied without blending (TextureStore); drawn translucent, it blends.
@@ -64,11 +65,6 @@ SDL_Color tint(qv::Color3 c, float alpha) {
 }
 
 // Design points about the screen centre scaled by s, then to pixels.
-qv::Affine scaledAboutCentre(const qv::Affine& designToScreen, float s) {
-    return designToScreen * qv::Affine::translation(kDesignW / 2, kDesignH / 2) * qv::Affine::scaling(s, s) *
-           qv::Affine::translation(-kDesignW / 2, -kDesignH / 2);
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
@@ -105,8 +101,8 @@ void SceneRenderer::drawFrame() {
         }
         break;
     case qv::TransitionKind::ProgressInOut:   // the old scene shrinks away, the new one grows in
-        if (t->from) drawScene(*t->from, scaledAboutCentre(designToScreen, 1 - p), 1);
-        if (t->to) drawScene(*t->to, scaledAboutCentre(designToScreen, p), 1);
+        if (t->from) drawScene(*t->from, qv::scaledAboutCentre(designToScreen, 1 - p, design), 1);
+        if (t->to) drawScene(*t->to, qv::scaledAboutCentre(designToScreen, p, design), 1);
         break;
     case qv::TransitionKind::RadialCW:
         if (t->from) drawScene(*t->from, designToScreen, 1);
@@ -119,18 +115,8 @@ void SceneRenderer::drawFrame() {
 }
 
 void SceneRenderer::drawScene(const qv::Node& scene, const qv::Affine& designToScreen, float alpha) {
-    drawNode(scene, designToScreen, alpha);
-}
-
-// Children below zero first, then the node, then the rest: the engine's drawing order.
-void SceneRenderer::drawNode(const qv::Node& node, const qv::Affine& parentToScreen, float alpha) {
-    if (!node.isVisible()) return;
-    const qv::Affine toScreen = parentToScreen * node.localTransform();
-    const std::vector<qv::Node*> kids = node.childrenInDrawOrder();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) drawNode(*kids[i], toScreen, alpha);
-    drawContent(node, toScreen, alpha);
-    for (; i < kids.size(); ++i) drawNode(*kids[i], toScreen, alpha);
+    qv::visitInDrawOrder(scene, designToScreen,
+                         [&](const qv::Node& node, const qv::Affine& toScreen) { drawContent(node, toScreen, alpha); });
 }
 
 void SceneRenderer::drawContent(const qv::Node& node, const qv::Affine& toScreen, float alpha) {

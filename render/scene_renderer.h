@@ -21,7 +21,6 @@ public:
 
 private:
     void drawScene(const qv::Node& scene, const qv::Affine& designToScreen, float alpha);
-    void drawNode(const qv::Node& node, const qv::Affine& parentToScreen, float alpha);
     void drawContent(const qv::Node& node, const qv::Affine& toScreen, float alpha);
     void drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
                   float u1 = 1, float v1 = 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "engine/draw_order.h"
 #include "engine/engine.h"
 #include "hosts/web/browser.h"
 
@@ -28,11 +29,6 @@ qv::Affine rowsDown(const qv::Affine& toScreen, float h) {
 }
 
 // Design points about the screen centre scaled by s.
-qv::Affine scaledAboutCentre(const qv::Affine& designToScreen, float s) {
-    return designToScreen * qv::Affine::translation(kDesignW / 2, kDesignH / 2) * qv::Affine::scaling(s, s) *
-           qv::Affine::translation(-kDesignW / 2, -kDesignH / 2);
-}
-
 int channel(float c) { return static_cast<int>(std::clamp(c, 0.0f, 1.0f) * 255); }
 
 void fillBlack(int width, int height, float alpha) {
@@ -92,15 +88,9 @@ void drawContent(const qv::Node& node, const qv::Affine& toScreen, float alpha) 
     }
 }
 
-// Children below zero first, then the node, then the rest: the engine's drawing order.
-void drawNode(const qv::Node& node, const qv::Affine& parentToScreen, float alpha) {
-    if (!node.isVisible()) return;
-    const qv::Affine toScreen = parentToScreen * node.localTransform();
-    const std::vector<qv::Node*> kids = node.childrenInDrawOrder();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) drawNode(*kids[i], toScreen, alpha);
-    drawContent(node, toScreen, alpha);
-    for (; i < kids.size(); ++i) drawNode(*kids[i], toScreen, alpha);
+void drawNode(const qv::Node& root, const qv::Affine& designToScreen, float alpha) {
+    qv::visitInDrawOrder(root, designToScreen,
+                         [alpha](const qv::Node& node, const qv::Affine& toScreen) { drawContent(node, toScreen, alpha); });
 }
 
 // The strip the scale answer leaves free at the bottom, where the Android side shows its banner.
@@ -138,8 +128,8 @@ void drawFrame(int width, int height) {
             }
             break;
         case qv::TransitionKind::ProgressInOut:   // the old scene shrinks away, the new one grows in
-            if (t->from) drawNode(*t->from, scaledAboutCentre(designToScreen, 1 - p), 1);
-            if (t->to) drawNode(*t->to, scaledAboutCentre(designToScreen, p), 1);
+            if (t->from) drawNode(*t->from, qv::scaledAboutCentre(designToScreen, 1 - p, {kDesignW, kDesignH}), 1);
+            if (t->to) drawNode(*t->to, qv::scaledAboutCentre(designToScreen, p, {kDesignW, kDesignH}), 1);
             break;
         case qv::TransitionKind::RadialCW:   // the new scene revealed by a clock hand from twelve
             if (t->from) drawNode(*t->from, designToScreen, 1);
