@@ -104,20 +104,24 @@ Json& Json::push(Json value) {
     return *this;
 }
 
+// One string for the whole value: nested values are written into it, not dumped and copied.
 std::string Json::dump() const {
     std::string out;
     struct Writer {
         std::string& out;
         void operator()(std::nullptr_t) const { out += "null"; }
         void operator()(bool b) const { out += b ? "true" : "false"; }
-        void operator()(int64_t i) const { out += std::to_string(i); }
+        void operator()(int64_t i) const {
+            char buf[24];
+            out.append(buf, std::to_chars(buf, buf + sizeof buf, i).ptr);
+        }
         void operator()(double d) const { writeDouble(out, d); }
         void operator()(const std::string& s) const { writeString(out, s); }
         void operator()(const Array& a) const {
             out += '[';
             for (size_t i = 0; i < a.size(); ++i) {
                 if (i) out += ',';
-                out += a[i].dump();
+                std::visit(*this, a[i].v_);
             }
             out += ']';
         }
@@ -127,7 +131,7 @@ std::string Json::dump() const {
                 if (i) out += ',';
                 writeString(out, o[i].first);
                 out += ':';
-                out += o[i].second.dump();
+                std::visit(*this, o[i].second.v_);
             }
             out += '}';
         }
