@@ -33,12 +33,9 @@ void drawFrame(benchmark::State& state, const ScreenCase* sc) {
     }
     GameDriver game;
     render::SceneRenderer renderer(canvas.renderer);
-    const std::vector<FrameInput> setup = expandScript(sc->setup);
-    const std::vector<FrameInput> play = expandScript(sc->play);
-    auto prepare = [&] {
-        game.show(sc->make());
-        for (const FrameInput& f : setup) game.runFrame(f);
-    };
+    const PreparedScreen prepared(*sc);
+    const std::vector<FrameInput>& play = prepared.play;
+    auto prepare = [&] { prepared.reset(game); };
     prepare();
     for (const FrameInput& f : play) {   // warm-up: every picture the script shows gets its texture
         game.runFrame(f);

@@ -24,12 +24,9 @@ void frameLogic(benchmark::State& state, const ScreenCase* sc, bool traced) {
     DevNull devNull;
     simhost::JsonLinesTrace jsonLines(devNull.file, false);
     GameDriver game({.sink = traced ? &jsonLines : nullptr});
-    const std::vector<FrameInput> setup = expandScript(sc->setup);
-    const std::vector<FrameInput> play = expandScript(sc->play);
-    auto prepare = [&] {
-        game.show(sc->make());
-        for (const FrameInput& f : setup) game.runFrame(f);
-    };
+    const PreparedScreen prepared(*sc);
+    const std::vector<FrameInput>& play = prepared.play;
+    auto prepare = [&] { prepared.reset(game); };
     prepare();
     FrameStats stats;
     int busiest = 0;   // nodes in the scene at the most

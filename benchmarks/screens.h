@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <span>
+#include <vector>
+
+#include "benchmarks/game_driver.h"
 
 namespace qv { class Scene; }
 
@@ -17,5 +20,18 @@ struct ScreenCase {
 };
 
 std::span<const ScreenCase> screenCases();
+
+// A screen case with its scripts expanded once, for benchmarks that replay it many times.
+struct PreparedScreen {
+    explicit PreparedScreen(const ScreenCase& sc)
+        : screen(sc), setup(expandScript(sc.setup)), play(expandScript(sc.play)) {}
+    // A fresh scene of the screen, brought to its busiest state.
+    void reset(GameDriver& game) const {
+        game.show(screen.make());
+        for (const FrameInput& f : setup) game.runFrame(f);
+    }
+    const ScreenCase& screen;
+    std::vector<FrameInput> setup, play;
+};
 
 }  // namespace bench
