@@ -10,7 +10,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/android_side.h"
+#include "base/android_side.h"
 #include "app/native_entry.h"
 #include "app/standin_android_side.h"
 #include "engine/application.h"
