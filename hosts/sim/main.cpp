@@ -11,7 +11,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/android_side.h"
+#include "base/android_side.h"
 #include "app/native_entry.h"
 #include "app/standin_android_side.h"
 #include "engine/application.h"
