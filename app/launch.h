@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "app/android_side.h"
+#include "base/android_side.h"
 #include "engine/geometry.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 // The strip the scale answer leaves free at the bottom, where the Android side shows its banner.
 void drawBannerStrip(SDL_Renderer* r) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kNotShown = 3;            // a tap-on or drag-on named a picture no visible node shows
 constexpr qv::Size kFrame{1024, 768};   // the window, from the start
 
 int fail(const std::string& why) {
@@ -105,8 +107,8 @@ int main(int argc, char** argv) {
     StandInAndroidSide* side = nullptr;
     launchGame(launchFor(run.options, sink, side));
 
-    // Loop: the script's commands
-    simhost::Session(side).run(run.commands);
+    // Loop: the script's commands; a stop keeps the trace written so far
+    const std::optional<std::string> stopped = simhost::Session(side).run(run.commands);
 
     // Stop: the teardown writes nothing to the trace
     shutDownGame();
@@ -115,6 +117,12 @@ int main(int argc, char** argv) {
     if (!written) {
         std::fprintf(stderr, "quenvale-sim: the trace could not be written completely\n");
         return 1;
+    }
+    if (stopped) {
+        const std::string& script = run.options.script;
+        std::fprintf(stderr, "quenvale-sim: %s: %s\n", script == "-" ? "standard input" : script.c_str(),
+                     stopped->c_str());
+        return kNotShown;
     }
     return 0;
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/android_side.h"
-#include "app/globals.h"
+#include "base/android_side.h"
+#include "base/globals.h"
 #include "app/launch.h"
 #include "app/standin_android_side.h"
 #include "engine/application.h"
