@@ -3,6 +3,8 @@
 // leaves free at the bottom stays empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "assets/generator/placeholder_files.h"
