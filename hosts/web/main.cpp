@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/android_side.h"
+#include "base/android_side.h"
 #include "app/native_entry.h"
 #include "engine/application.h"
 #include "engine/engine.h"
