@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "hosts/sim/numbers.h"
+#include "hosts/common/numbers.h"
 
 namespace simhost {
 
@@ -65,7 +65,7 @@ std::vector<std::string> words(std::string_view line) {
 
 bool numbers(const std::vector<std::string>& w, size_t from, size_t n, double* out[]) {
     for (size_t i = 0; i < n; ++i)
-        if (!parseNumber(w[from + i], *out[i])) return false;
+        if (!hostcommon::readNumber(w[from + i], *out[i])) return false;
     return true;
 }
 
@@ -86,8 +86,8 @@ bool readNodeRef(std::span<const std::string_view> w, NodeRef& out) {
     if (w.empty()) return false;
     double number = 0;
     out.nth = 1;
-    if (w.size() > 1 && parseNumber(w.back(), number)) {
-        if (!parseWhole(w.back(), 1, INT32_MAX, out.nth)) return false;
+    if (w.size() > 1 && hostcommon::readNumber(w.back(), number)) {
+        if (!hostcommon::readWhole(w.back(), 1, INT32_MAX, out.nth)) return false;
         w = w.first(w.size() - 1);
     }
     out.picture = std::string(w.front().data(), w.back().data() + w.back().size());
@@ -101,7 +101,7 @@ bool readDragOn(std::span<const std::string_view> w, Command& c) {
     while (to < w.size() && w[to] != "to") ++to;
     if (to >= w.size() || !readNodeRef(w.first(to), c.from)) return false;
     const std::span<const std::string_view> end = w.subspan(to + 1);
-    if (!end.empty() && parseNumber(end.front(), c.x2)) return end.size() == 2 && parseNumber(end[1], c.y2);
+    if (!end.empty() && hostcommon::readNumber(end.front(), c.x2)) return end.size() == 2 && hostcommon::readNumber(end[1], c.y2);
     return readNodeRef(end, c.to);
 }
 
@@ -120,9 +120,9 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
     case Args::None:
         return n == 0;
     case Args::Seconds:
-        return n == 1 && parseNumber(w[1], c.value) && c.value >= 0 && c.value <= kMaxSeconds;
+        return n == 1 && hostcommon::readNumber(w[1], c.value) && c.value >= 0 && c.value <= kMaxSeconds;
     case Args::Count:
-        return n == 1 && parseWhole(w[1], 0, kMaxFrames, c.count);
+        return n == 1 && hostcommon::readWhole(w[1], 0, kMaxFrames, c.count);
     case Args::Point: {
         double* out[] = {&c.x1, &c.y1};
         return n == 2 && numbers(w, 1, 2, out);
@@ -131,7 +131,7 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
         double* out[] = {&c.x1, &c.y1, &c.x2, &c.y2};
         if ((n != 4 && n != 5) || !numbers(w, 1, 4, out)) return false;
         c.count = kDefaultDragMoves;
-        return n == 4 || parseWhole(w[5], 0, kMaxFrames, c.count);
+        return n == 4 || hostcommon::readWhole(w[5], 0, kMaxFrames, c.count);
     }
     case Args::Key:
         if (n != 1) return false;
@@ -139,9 +139,9 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
             c.count = kBackKeyCode;
             return true;
         }
-        return parseWhole(w[1], 0, INT32_MAX, c.count);
+        return hostcommon::readWhole(w[1], 0, INT32_MAX, c.count);
     case Args::Number:
-        return n == 1 && parseNumber(w[1], c.value);
+        return n == 1 && hostcommon::readNumber(w[1], c.value);
     case Args::File:
         c.file = std::string(trim(rest));   // the rest of the line: a file name may hold blanks
         return !c.file.empty();
