@@ -24,20 +24,6 @@ namespace {
 constexpr int kWindowW = 1024, kWindowH = 768;
 constexpr int kMaxCatchUpFrames = 5;   // after a stall, run at most this many frames at once
 
-// The strip the scale answer leaves free at the bottom, where the Android side shows its banner.
-void drawBannerStrip(SDL_Renderer* r) {
-    if (scale_view >= 1.0f || scale_view <= 0.0f) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    const int strip = static_cast<int>(h * (1.0f - scale_view));
-    SDL_Rect band{0, h - strip, w, strip};
-    SDL_SetRenderDrawColor(r, 40, 60, 110, 255);
-    SDL_RenderFillRect(r, &band);
-    SDL_Rect inner{w / 4, h - strip + strip / 4, w / 2, strip / 2};
-    SDL_SetRenderDrawColor(r, 230, 230, 240, 255);
-    SDL_RenderDrawRect(r, &inner);
-}
-
 // Test clicks go through SDL's own queue, so they take the same path as a real mouse.
 void pushClicks(const DesktopOptions& o, long long frame) {
     for (const DesktopOptions::Click& c : o.clicks) {
@@ -167,15 +153,14 @@ int main(int argc, char** argv) {
         }
         if (due == 0)
             for (SDL_Event e; SDL_PollEvent(&e);) handleEvent(e, mouseDown, quit);
-        scene.drawFrame();
-        drawBannerStrip(renderer);
+        scene.drawFrame(scale_view);
         if (quit && !options->windowShot.empty()) saveWindow(renderer, options->windowShot);
         SDL_RenderPresent(renderer);
         if (!options->unpaced) SDL_Delay(1);
     }
 
     // De-initialisation
-    if (!options->screenshot.empty()) render::renderScreenshot(options->screenshot);
+    if (!options->screenshot.empty()) render::renderScreenshot(options->screenshot, scale_view);
     qv::audio().setDevice(nullptr);
     mixer.reset();
     qv::resetEngine();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/globals.h"
 #include "app/standin_android_side.h"
 #include "engine/application.h"
 #include "engine/engine.h"
@@ -98,7 +99,7 @@ void Session::execute(const Command& c) {
         qv::trace::emit("dump", dumpFields());
         break;
     case Op::Screenshot:
-        render::renderScreenshot(c.file);   // a failure is logged there; the script goes on
+        render::renderScreenshot(c.file, scale_view);   // a failure is logged there; the script goes on
         break;
     }
 }
