@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 #include "app/jni_android_side.h"
 #include "app/native_entry.h"
 #include "engine/application.h"

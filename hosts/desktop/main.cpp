@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "app/native_entry.h"
 #include "app/standin_android_side.h"
 #include "engine/application.h"

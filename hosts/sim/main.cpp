@@ -8,9 +8,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
-#include "app/android_side.h"
+#include "base/android_side.h"
 #include "app/native_entry.h"
 #include "app/standin_android_side.h"
 #include "engine/application.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kNotShown = 3;            // a tap-on or drag-on named a picture no visible node shows
 constexpr qv::Size kFrame{1024, 768};   // the window, from the start
 
 int fail(const std::string& why) {
@@ -102,8 +104,8 @@ int main(int argc, char** argv) {
         app->launch();
     }
 
-    // The script's commands
-    simhost::Session(side).run(script.commands);
+    // The script's commands; a stop keeps the trace written so far
+    const std::optional<std::string> stopped = simhost::Session(side).run(script.commands);
 
     shutDown();
     const bool written = std::fflush(out) == 0 && !std::ferror(out);
@@ -111,6 +113,11 @@ int main(int argc, char** argv) {
     if (!written) {
         std::fprintf(stderr, "quenvale-sim: the trace could not be written completely\n");
         return 1;
+    }
+    if (stopped) {
+        std::fprintf(stderr, "quenvale-sim: %s: %s\n", o.script == "-" ? "standard input" : o.script.c_str(),
+                     stopped->c_str());
+        return kNotShown;
     }
     return 0;
 }

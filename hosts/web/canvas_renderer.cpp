@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "hosts/web/browser.h"
 #include "render/frame_composition.h"
 
