@@ -98,7 +98,7 @@ void drawTransition(FrameCanvas& canvas, const qv::ActiveTransition& t, const Pi
 // The strip the scale answer leaves free at the bottom of the picture, where the phone shows
 // its banner: a band with a placeholder advert on it.
 void drawBannerStrip(FrameCanvas& canvas, const PixelRect& picture, float scale) {
-    if (scale >= 1.0f || scale <= 0.0f) return;
+    if (!std::isfinite(scale) || scale >= 1.0f || scale <= 0.0f) return;
     const int strip = static_cast<int>(std::lround(picture.h * (1.0f - scale))), top = picture.y + picture.h - strip;
     fillPixels(canvas, picture.x, top, picture.w, strip, kBannerBand);   // whole pixels: alike on every renderer
     fillPixels(canvas, picture.x + picture.w / 4, top + strip / 4, picture.w / 2, strip / 2, kBannerAdvert);
