@@ -9,6 +9,7 @@
 
 #include "app/launch.h"
 #include "app/standin_android_side.h"
+#include "base/globals.h"
 #include "engine/engine.h"
 #include "hosts/common/frame_pacer.h"
 #include "hosts/desktop/desktop_input.h"
@@ -76,8 +77,7 @@ LoopResult runLoop(const DesktopOptions& o, SDL_Renderer* renderer, render::Scen
         }
         quit = quit || input.quitAsked();
         if (due > 0) {
-            scene.drawFrame();
-            drawBannerStrip(renderer);
+            scene.drawFrame(scale_view);
             if (quit && !o.windowShot.empty()) result.windowShotOk = saveWindowShot(renderer, o.windowShot);
             SDL_RenderPresent(renderer);
             ++result.presents;
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     const LoopResult run = runLoop(o, window.renderer(), *scene);
 
     // Stop
-    const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot);
+    const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot, scale_view);
     scene.reset();
     shutDownGame();
     mixer.reset();
