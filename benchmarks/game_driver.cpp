@@ -27,15 +27,6 @@ FrameInput touch(qv::TouchPhase phase, double x, double y) {
     return {{{.isKey = false, .phase = phase, .view = toView(x, y)}}};
 }
 
-// Every process-wide global back to its start value, as in a fresh process.
-void resetGlobals() {
-    scale_view = 1.0f;
-    applovin_show = 0;
-    get_rateus_item = 1;
-    Music = true;
-    level_no = 0;
-}
-
 }  // namespace
 
 const char* assetPack() { return QV_DEFAULT_ASSETS; }
@@ -83,7 +74,7 @@ std::vector<FrameInput> expandScript(const std::string& script) {
 
 GameDriver::GameDriver(DriverOptions options) {
     qv::resetEngine();
-    resetGlobals();
+    resetGameState();
     qv::trace::setSink(options.sink ? options.sink : &dropSink_);
     qv::assets::setRoot(assetPack());
     qv::store().open("");   // a fresh store in memory
