@@ -1,12 +1,11 @@
 // The banner strip and the window shot of the desktop player.
 #include "hosts/desktop/window_shot.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
 
 #include "base/globals.h"
+#include "render/png_file.h"
 
 // The strip the scale answer leaves free at the bottom, where the Android side shows its banner.
 void drawBannerStrip(SDL_Renderer* r) {
@@ -27,7 +26,7 @@ bool saveWindowShot(SDL_Renderer* r, const std::string& file) {
     SDL_GetRendererOutputSize(r, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     const bool ok = s && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-                    IMG_SavePNG(s, file.c_str()) == 0;
+                    render::savePngFile(s, file);
     if (!ok) std::fprintf(stderr, "quenvale: cannot write %s: %s\n", file.c_str(), SDL_GetError());
     if (s) SDL_FreeSurface(s);
     return ok;
