@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The level select, 3 s after the play button opened it: its strip has come to rest.
-const char* kToLevelSelect = "wait 12.6\ntap 625 265\nwait 3\n";
+const char* kToLevelSelect = "wait 12.6\ntap-on Play_Button.png\nwait 3\n";
 
 fs::path shotPath(const char* name) {
     const fs::path dir = fs::temp_directory_path() / ("quenvale-shots-" + std::to_string(::getpid()));
@@ -88,7 +88,7 @@ TEST(Screenshot, AScaleOfNinetyTenthsLeavesTheBottomStripToTheBanner) {
 // button shrunk towards 0.8 and the burst's particles out over it.
 TEST(Screenshot, TheScreenBeingLeftMovesThroughItsFade) {
     const fs::path shot = shotPath("mid_fade.png");
-    const sim::Run run = sim::run(std::string(kToLevelSelect) + "tap 495 362\nframes 18\nscreenshot " + shot.string() + "\n");
+    const sim::Run run = sim::run(std::string(kToLevelSelect) + "tap-on Level_1.png\nframes 18\nscreenshot " + shot.string() + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const sim::Image img = sim::readPng(shot.string());
     ASSERT_FALSE(img.empty());

@@ -201,7 +201,7 @@ TEST(SimInput, InputEventsCarryScriptPointsInTheFrameThatDeliversThem) {
 // The video button of the main screen switches input off for a while, so the release of the
 // tap that hit it arrives while the switch is off.
 TEST(SimInput, DeliveredFollowsTheEventSwitch) {
-    const sim::Run r = sim::run("wait 11\ntap 970 715\nframes 60\ntap 5 5\n", {"--no-log"});
+    const sim::Run r = sim::run("wait 11\ntap-on Video_btn.png\nframes 60\ntap 5 5\n", {"--no-log"});
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     bool on = true;
     int dropped = 0;
@@ -229,7 +229,7 @@ TEST(SimTrace, NoLogLeavesOutOnlyTheLogEvents) {
 }
 
 TEST(SimTrace, SameScriptAndSeedGiveTheSameTrace) {
-    const char* script = "wait 11\ntap 625 265\nwait 2\ntap 300 300\nwait 2\ndump\n";
+    const char* script = "wait 11\ntap-on Play_Button.png\nwait 2\ntap 300 300\nwait 2\ndump\n";
     const sim::Run a = sim::run(script, {"--seed", "7"});
     const sim::Run b = sim::run(script, {"--seed", "7"});
     ASSERT_EQ(a.exitCode, 0) << a.stderrText;
