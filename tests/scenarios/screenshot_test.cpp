@@ -113,3 +113,16 @@ TEST(Screenshot, TheScreenBeingLeftMovesThroughItsFade) {
     EXPECT_GT(bright, 100) << "the burst emitted no particles";
     fs::remove_all(shot.parent_path());
 }
+
+// A screenshot that cannot be written is said on standard error and in the exit status (1); the
+// script goes on to its end and the trace is whole.
+TEST(Screenshot, AFailedWriteIsReportedAndTheExitStatusSaysSo) {
+    for (const char* file : {"/dev/full", "/nonexistent/folder/shot.png"}) {
+        SCOPED_TRACE(file);
+        const sim::Run run = sim::run(std::string("frames 2\nscreenshot ") + file + "\nframes 1\ndump\n");
+        if (run.stderrText.find("built without the renderer") != std::string::npos) GTEST_SKIP();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.stderrText.find(file), std::string::npos) << run.stderrText;
+        EXPECT_EQ(run.dumps().size(), 1u) << "the script went on after the failed screenshot";
+    }
+}
