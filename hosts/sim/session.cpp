@@ -171,7 +171,7 @@ bool Session::execute(const Command& c) {
         qv::trace::emit("dump", dumpFields());
         break;
     case Op::Screenshot:
-        render::renderScreenshot(c.file, scale_view);   // a failure is logged there; the script goes on
+        if (!render::renderScreenshot(c.file, scale_view)) unwritten_.push_back(c.file);   // logged there; the script goes on
         break;
     }
     return true;
