@@ -38,6 +38,8 @@ cases=(
   "1|/dev/full|--frames 2 --screenshot /dev/full"
   "1|/dev/full|--frames 2 --window-shot /dev/full"
   "1|/nonexistent/folder/shot.png|--frames 2 --window-shot /nonexistent/folder/shot.png"
+  "1|/dev/full|--frames 2 --stats /dev/full"
+  "0||--frames 2 --renderer software"
   "0||--frames 2 --android-scale 0.85 --seed 4294967295 --click 1 10 10 --screenshot $out/shot.png"
 )
 failed=0
