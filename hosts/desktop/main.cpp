@@ -54,8 +54,9 @@ GameLaunch launchFor(const DesktopOptions& o, qv::Size frame, MixerAudio* mixer)
 
 // Runs until the window closes, the game ends or --frames is reached. A pass draws and presents
 // only when it ran a frame; then it sleeps until the next frame is due.
-bool runLoop(const DesktopOptions& o, SDL_Renderer* renderer, render::SceneRenderer& scene, RunStats& stats) {
-    DesktopInput input(o.clicks);
+bool runLoop(const DesktopOptions& o, const SdlWindow& window, render::SceneRenderer& scene, RunStats& stats) {
+    SDL_Renderer* renderer = window.renderer();
+    DesktopInput input(window.window(), renderer, o.clicks);
     hostcommon::FramePacer pacer;
     pacer.restart(clockSeconds());
     stats.start(clockSeconds());
@@ -100,16 +101,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quenvale: --assets %s is not a folder\n", o.assets.c_str());
         return kBadInput;
     }
-    SdlWindow window({.renderer = o.renderer, .vsync = !o.unpaced});
+    SdlWindow window({.width = o.windowW, .height = o.windowH, .renderer = o.renderer, .vsync = !o.unpaced});
     if (window.failure() == SdlWindow::Failure::UnknownRenderer) return kBadInput;
     if (window.failure() != SdlWindow::Failure::None) return kNoWindow;
     auto mixer = std::make_unique<MixerAudio>();   // without a device it says so and stays closed
-    launchGame(launchFor(o, window.outputSize(), mixer.get()));
+    const qv::Size output = window.outputSize();
+    const qv::Size frame = DesktopInput::frameSizeOf(DesktopInput::pictureIn(int(output.width), int(output.height)));
+    launchGame(launchFor(o, frame, mixer.get()));
     auto scene = std::make_unique<render::SceneRenderer>(window.renderer());
 
     // Loop
     RunStats stats;
-    const bool windowShotOk = runLoop(o, window.renderer(), *scene, stats);
+    const bool windowShotOk = runLoop(o, window, *scene, stats);
 
     // Stop
     const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot, scale_view);
