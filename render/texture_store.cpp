@@ -2,11 +2,11 @@
 // atlases, and keeps textures while they are drawn.
 #include "render/texture_store.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "render/asset_loading.h"
 
 namespace render {
 
@@ -88,7 +88,7 @@ void TextureStore::releaseUnused(const std::function<bool(const std::string& pat
 }
 
 SDL_Surface* TextureStore::loadPicture(const std::string& path, bool* opaque) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = loadPictureSurface(path);
     if (!loaded) return nullptr;
     // In the canvas's own format the software renderer blits with its fast paths; a picture
     // without an alpha channel (JPEG) is copied, not blended.
@@ -195,7 +195,7 @@ SDL_Texture* TextureStore::text(const std::string& fontPath, float size, const s
     }
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     TTF_Font*& font = fonts_[{fontPath, px}];
-    if (!font) font = TTF_OpenFont(fontPath.c_str(), px);
+    if (!font) font = openFont(fontPath, px);
     SDL_Texture* tex = nullptr;
     int tw = 0, th = 0;
     if (font && !text.empty()) {

@@ -101,8 +101,7 @@ int main(int argc, char** argv) {
     SdlWindow window({.renderer = o.renderer, .vsync = !o.unpaced});
     if (window.failure() == SdlWindow::Failure::UnknownRenderer) return kBadInput;
     if (window.failure() != SdlWindow::Failure::None) return kNoWindow;
-    std::unique_ptr<MixerAudio> mixer;
-    if (window.hasSound()) mixer = std::make_unique<MixerAudio>();
+    auto mixer = std::make_unique<MixerAudio>();   // without a device it says so and stays closed
     launchGame(launchFor(o, window.outputSize(), mixer.get()));
     auto scene = std::make_unique<render::SceneRenderer>(window.renderer());
 
