@@ -30,33 +30,43 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kW = 1024, kH = 768;
-// Alike: the two sample scaled pictures at other texels (small text drawn smaller moves by a
-// pixel) and round blending differently, so a few pixels may differ much (0.7 % at most in the
-// gallery) and the whole picture only a little on average (under 1 of 255).
-constexpr double kMaxMeanDifference = 1.5;   // of 255, over every channel of every pixel
-constexpr double kMaxShareFar = 0.01;        // of the pixels, differing by more than kFar in a channel
+// Alike, compared in blocks of 4 x 4 pixels: the two renderers sample scaled pictures at texels
+// a pixel apart (small text on a picture drawn at 0.85 of its height moves by a pixel), which
+// block means smooth out, while a picture missing, misplaced, turned or tinted wrongly changes
+// whole blocks.
+constexpr int kBlock = 4;
+constexpr double kMaxMeanDifference = 2.0;   // of 255, over every channel of every block (1.3 at most seen)
+constexpr double kMaxShareFar = 0.005;       // of the blocks, differing by more than kFar in a channel (0.26 % seen)
 constexpr int kFar = 48;
 
 struct Difference {
     double mean = 0, shareFar = 0;
 };
 
+// The mean of one channel over a block of an ARGB8888 surface (in memory: B, G, R, A).
+int blockMean(const SDL_Surface* s, int bx, int by, int channel) {
+    int sum = 0;
+    for (int y = by * kBlock; y < (by + 1) * kBlock; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = bx * kBlock; x < (bx + 1) * kBlock; ++x) sum += row[x * 4 + channel];
+    }
+    return sum / (kBlock * kBlock);
+}
+
 Difference compare(const SDL_Surface* a, const SDL_Surface* b) {
     long long sum = 0, far = 0;
-    for (int y = 0; y < kH; ++y) {
-        const auto* ra = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-        const auto* rb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < kW; ++x) {
+    constexpr int kBlocksX = kW / kBlock, kBlocksY = kH / kBlock;
+    for (int by = 0; by < kBlocksY; ++by)
+        for (int bx = 0; bx < kBlocksX; ++bx) {
             int worst = 0;
-            for (int c = 0; c < 3; ++c) {   // ARGB8888 in memory: B, G, R, A
-                const int d = std::abs(ra[x * 4 + c] - rb[x * 4 + c]);
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(blockMean(a, bx, by, c) - blockMean(b, bx, by, c));
                 sum += d;
                 worst = std::max(worst, d);
             }
             far += worst > kFar;
         }
-    }
-    return {static_cast<double>(sum) / (3.0 * kW * kH), static_cast<double>(far) / (kW * kH)};
+    return {static_cast<double>(sum) / (3.0 * kBlocksX * kBlocksY), static_cast<double>(far) / (kBlocksX * kBlocksY)};
 }
 
 int driverIndex(const std::string& name) {
@@ -116,6 +126,7 @@ int main(int argc, char** argv) {
     int compared = 0, failed = 0;
     std::printf("%-44s %10s %10s   (%s against software)\n", "shot", "mean", "far_share", info.name);
     for (const fs::path& script : scripts) {
+        scale_view = 1.0f;   // each script from a fresh start, as each simulator run is
         GameLaunch how;
         how.assets = assets;
         auto side = std::make_unique<StandInAndroidSide>();
