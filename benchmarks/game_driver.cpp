@@ -44,15 +44,6 @@ qv::Vec2 viewOf(const FrameInput::Event& e) {
     return toView(g.x1 + (g.x2 - g.x1) * e.along, g.y1 + (g.y2 - g.y1) * e.along);
 }
 
-// Every process-wide global back to its start value, as in a fresh process.
-void resetGlobals() {
-    scale_view = 1.0f;
-    applovin_show = 0;
-    get_rateus_item = 1;
-    Music = true;
-    level_no = 0;
-}
-
 }  // namespace
 
 const char* assetPack() { return QV_DEFAULT_ASSETS; }
@@ -124,7 +115,7 @@ std::vector<FrameInput> expandScript(const std::string& script) {
 
 GameDriver::GameDriver(DriverOptions options) {
     qv::resetEngine();
-    resetGlobals();
+    resetGameState();
     qv::trace::setSink(options.sink ? options.sink : &dropSink_);
     qv::assets::setRoot(assetPack());
     qv::store().open("");   // a fresh store in memory
