@@ -29,6 +29,7 @@ mergeInto(LibraryManager.library, {
     heldMs: 0,            // how long the game waited for the rest, and at which frame
     heldSince: null,
     heldAtFrame: null,
+    noteTimer: null,
 
     init: function () {
       QV.ctx = Module['canvas'].getContext('2d', {alpha: false});
@@ -220,6 +221,8 @@ mergeInto(LibraryManager.library, {
         dump: function () { return JSON.parse(text(Module['_qv_hook_dump']())); },
         missing: function () { return JSON.parse(text(Module['_qv_hook_missing']())); },
         frames: function () { return Module['_qv_hook_frames'](); },
+        inputs: function () { return JSON.parse(text(Module['_qv_hook_inputs']())); },   // since the last call
+        view: function () { return JSON.parse(text(Module['_qv_hook_view']())); },
         pending: function () { return QV.pending; },
         // The page's loading: the first whole frame, the rest's arrival, the wait for it.
         loading: function () {
@@ -267,6 +270,17 @@ mergeInto(LibraryManager.library, {
   },
 
   qvjs_consoleWarn: function (text) { console.warn('Quenvale: ' + UTF8ToString(text)); },
+
+  // One note at a time: a new one replaces the one showing and has its own time.
+  qvjs_showNote__deps: ['$QV'],
+  qvjs_showNote: function (text, milliseconds) {
+    var note = document.getElementById('note');
+    if (!note) return;
+    note.textContent = UTF8ToString(text);
+    note.style.display = '';
+    clearTimeout(QV.noteTimer);
+    QV.noteTimer = setTimeout(function () { note.style.display = 'none'; }, milliseconds);
+  },
 
   qvjs_fetchRest__deps: ['$QV'],
   qvjs_fetchRest: function (url, folder) { QV.fetchRest(UTF8ToString(url), UTF8ToString(folder)); },

@@ -2,7 +2,7 @@
 // sound), start fetching the rest of the pack, launch, then one pass of the loop at each of the
 // browser's animation frames: input, the frames that are due at the director's rate (those the
 // files that are in allow), the store kept, the canvas drawn.
-// The page fills the window; the design space is stretched to it (exact fit).
+// The canvas fills the window; the game's picture keeps its aspect in the middle of it.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -20,6 +20,7 @@
 #include "hosts/web/browser_input.h"
 #include "hosts/web/browser_store.h"
 #include "hosts/web/canvas_renderer.h"
+#include "hosts/web/canvas_view.h"
 #include "hosts/web/page_files.h"
 #include "hosts/web/page_hooks.h"
 #include "hosts/web/page_options.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
 constexpr const char* kAssetRoot = "/assets";               // the pack, preloaded beside the page
 constexpr const char* kFirstPartNote = "/page/first-part.txt";
 constexpr const char* kStorePath = "/store/quenvale.store";
@@ -42,25 +42,10 @@ struct Page {
     webhost::PageTrace trace{store};
     BrowserAudio audio;
     webhost::PageFiles files;
-    int width = 0, height = 0;    // canvas pixels
     double last = 0;              // seconds, the previous pass
     double owed = 0;              // game seconds not yet run
 };
 Page* gPage = nullptr;
-
-// The canvas's pixels follow its size on the page and the screen's pixel ratio.
-void fitCanvas(Page& page) {
-    double cssW = 0, cssH = 0;
-    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
-    const double ratio = emscripten_get_device_pixel_ratio();
-    const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
-    const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
-    if (w == page.width && h == page.height) return;
-    page.width = w;
-    page.height = h;
-    emscripten_set_canvas_element_size(kCanvas, w, h);
-    qv::director().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
-}
 
 void restartClock() {
     gPage->last = emscripten_get_now() / 1000;
@@ -74,7 +59,7 @@ void pass() {
     page.owed = std::min(page.owed + (now - page.last) * page.options.speed,
                          interval * kMaxCatchUpFrames * page.options.speed);
     page.last = now;
-    fitCanvas(page);
+    webhost::fitCanvasView();
     webhost::deliverBackPresses();
     const int due = static_cast<int>(std::floor(page.owed / interval + kEarly));
     const auto mayRunNext = [&page] { return page.files.mayRun(qv::director().frameCount() + 1); };
@@ -85,7 +70,7 @@ void pass() {
     const bool held = !mayRunNext();   // game time stands still until the rest is in
     page.owed = held ? 0 : page.owed - due * interval;
     page.files.showHeld(held);
-    webhost::drawFrame(page.width, page.height);
+    webhost::drawFrame(webhost::canvasView().width, webhost::canvasView().height);
     qvjs_endFrame();
     if (qv::director().hasEnded()) emscripten_cancel_main_loop();
 }
@@ -112,7 +97,7 @@ int main() {
     qv::random().seed(page.options.seed);
     setAndroidSide(std::make_unique<WebAndroidSide>(page.options.androidScale, page.options.androidMissing));
     qv::audio().setDevice(&page.audio);
-    fitCanvas(page);
+    webhost::fitCanvasView();
     webhost::installInput(restartClock);
 
     quenvale_native_start();
