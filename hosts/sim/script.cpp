@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "hosts/sim/numbers.h"
+#include "hosts/common/numbers.h"
 
 namespace simhost {
 
@@ -63,7 +63,7 @@ std::vector<std::string> words(std::string_view line) {
 
 bool numbers(const std::vector<std::string>& w, size_t from, size_t n, double* out[]) {
     for (size_t i = 0; i < n; ++i)
-        if (!parseNumber(w[from + i], *out[i])) return false;
+        if (!hostcommon::readNumber(w[from + i], *out[i])) return false;
     return true;
 }
 
@@ -72,7 +72,7 @@ bool readNodeRef(const std::vector<std::string>& w, size_t from, size_t n, NodeR
     if (n != 1 && n != 2) return false;
     out.picture = w[from];
     out.nth = 1;
-    return n == 1 || parseWhole(w[from + 1], 1, INT32_MAX, out.nth);
+    return n == 1 || hostcommon::readWhole(w[from + 1], 1, INT32_MAX, out.nth);
 }
 
 // drag-on PICTURE [K] to (PICTURE2 [K2] | X Y): two numbers after "to" are the point.
@@ -80,7 +80,7 @@ bool readDragOn(const std::vector<std::string>& w, Command& c) {
     const size_t to = w.size() > 2 && w[2] == "to" ? 2 : w.size() > 3 && w[3] == "to" ? 3 : 0;
     if (to == 0 || !readNodeRef(w, 1, to - 1, c.from)) return false;
     const size_t end = to + 1, n = w.size() - end;
-    if (n == 2 && parseNumber(w[end], c.x2) && parseNumber(w[end + 1], c.y2)) return true;
+    if (n == 2 && hostcommon::readNumber(w[end], c.x2) && hostcommon::readNumber(w[end + 1], c.y2)) return true;
     return readNodeRef(w, end, n, c.to);
 }
 
@@ -99,9 +99,9 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
     case Args::None:
         return n == 0;
     case Args::Seconds:
-        return n == 1 && parseNumber(w[1], c.value) && c.value >= 0 && c.value <= kMaxSeconds;
+        return n == 1 && hostcommon::readNumber(w[1], c.value) && c.value >= 0 && c.value <= kMaxSeconds;
     case Args::Count:
-        return n == 1 && parseWhole(w[1], 0, kMaxFrames, c.count);
+        return n == 1 && hostcommon::readWhole(w[1], 0, kMaxFrames, c.count);
     case Args::Point: {
         double* out[] = {&c.x1, &c.y1};
         return n == 2 && numbers(w, 1, 2, out);
@@ -110,7 +110,7 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
         double* out[] = {&c.x1, &c.y1, &c.x2, &c.y2};
         if ((n != 4 && n != 5) || !numbers(w, 1, 4, out)) return false;
         c.count = kDefaultDragMoves;
-        return n == 4 || parseWhole(w[5], 0, kMaxFrames, c.count);
+        return n == 4 || hostcommon::readWhole(w[5], 0, kMaxFrames, c.count);
     }
     case Args::Key:
         if (n != 1) return false;
@@ -118,9 +118,9 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
             c.count = kBackKeyCode;
             return true;
         }
-        return parseWhole(w[1], 0, INT32_MAX, c.count);
+        return hostcommon::readWhole(w[1], 0, INT32_MAX, c.count);
     case Args::Number:
-        return n == 1 && parseNumber(w[1], c.value);
+        return n == 1 && hostcommon::readNumber(w[1], c.value);
     case Args::File:
         c.file = std::string(trim(rest));   // the rest of the line: a file name may hold blanks
         return !c.file.empty();
