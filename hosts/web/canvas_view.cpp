@@ -17,13 +17,13 @@ CanvasView gView;
 
 const CanvasView& canvasView() { return gView; }
 
-void fitCanvasView() {
+bool fitCanvasView() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     const double ratio = emscripten_get_device_pixel_ratio();
     const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
-    if (w == gView.width && h == gView.height) return;
+    if (w == gView.width && h == gView.height) return false;
     gView.width = w;
     gView.height = h;
     gView.pixelsPerPagePixel = cssW > 0 ? w / cssW : ratio;
@@ -31,6 +31,7 @@ void fitCanvasView() {
     emscripten_set_canvas_element_size(kCanvas, w, h);
     qv::director().setFrameSize({static_cast<float>(std::max(1, gView.picture.w)),
                                  static_cast<float>(std::max(1, gView.picture.h))});
+    return true;
 }
 
 std::optional<qv::Vec2> pageToFrame(double pageX, double pageY) {

@@ -18,8 +18,9 @@ struct CanvasView {
 };
 
 const CanvasView& canvasView();
-// Follows the canvas's size on the page; on a change sets the canvas's pixels and the frame.
-void fitCanvasView();
+// Follows the canvas's size on the page; on a change sets the canvas's pixels and the frame and
+// returns true.
+bool fitCanvasView();
 
 // A page point as a frame point (top-left origin), or nothing in a bar.
 std::optional<qv::Vec2> pageToFrame(double pageX, double pageY);

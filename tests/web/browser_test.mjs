@@ -4,7 +4,11 @@
 // is still unlocked and starts the beach burger scene, and the browser's Back button returns.
 // Escape is the back key: the level select returns to the main screen, which offers to leave.
 // Hiding the page pauses the game and its music. The window is 1280 x 720 (not 4:3) at two
-// pixels per point, so the stretch and the conversion of clicks and touches are exercised.
+// pixels per point, so the letterbox and the conversion of clicks and touches are exercised; it is
+// then made tall (a note asks to turn the phone) and wide again. Buttons that call the phone show
+// a note of what it would do. Over a line throttled to 5 Mbit/s the loading screen is drawn first
+// (the time to its first whole frame is printed, never checked) and the main screen waits for
+// the rest of the pack; bad page options are reported once each in the console.
 // Particle descriptions are read by the browser's XML parser: every placeholder burst and a
 // table of written ones give the system they describe, or none and a `missing` report.
 //   node browser_test.mjs PAGE_DIR CHROMIUM OUT_DIR
@@ -474,7 +478,7 @@ async function slowLine(browser, url) {
     await click(page, 'Video_btn.png');
     await waitUntil(page, 'the video button to hold input', () => !window.quenvale.dump().globals.dispatch);
     await waitGameSeconds(page, 0.2);
-    if (await hook(page, () => document.getElementById('note').style.display !== 'none'))
+    if (await hook(page, () => document.getElementById('note').textContent.startsWith('Video')))
       fail('a phone without the video method shows a note');
 
     const reported = kBadOptions.map((o) => warnings.filter((w) => w.includes(`page option ${o} `)).length);
