@@ -27,7 +27,7 @@ const kPixelsPerPoint = 2;       // the screen's pixel ratio
 
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
+  '.data': 'application/octet-stream', '.json': 'application/json',
 };
 
 function serve(dir) {
