@@ -25,6 +25,7 @@ public:
     explicit Session(StandInAndroidSide* side) : side_(side) {}
     // The commands in order; the message of the one that stopped the run ("line N: why"), if any.
     std::optional<std::string> run(const std::vector<Command>& commands);
+    const std::vector<std::string>& unwrittenScreenshots() const { return unwritten_; }
 
 private:
     bool execute(const Command& c);   // false when a node it names is not shown
@@ -40,6 +41,7 @@ private:
     StandInAndroidSide* side_ = nullptr;         // not owned: the installed Android side
     double lastX_ = 0, lastY_ = 0;               // where the finger last was (a cancel happens there)
     std::optional<std::string> stop_;            // why the run stopped early
+    std::vector<std::string> unwritten_;         // screenshot files that could not be written
 };
 
 }  // namespace simhost
