@@ -21,6 +21,7 @@
 #include "hosts/web/page_files.h"
 #include "hosts/web/page_hooks.h"
 #include "hosts/web/page_options.h"
+#include "hosts/web/picture_release.h"
 #include "hosts/web/web_android_side.h"
 
 namespace {
@@ -97,6 +98,7 @@ void pass() {
         webhost::drawFrame(webhost::canvasView().width, webhost::canvasView().height);
         page.drawnWhole = qvjs_endFrame();
     }
+    webhost::releasePicturesNotOnShow();
     if (qv::director().hasEnded()) stop();
 }
 

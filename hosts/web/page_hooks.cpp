@@ -13,6 +13,7 @@
 #include "hosts/sim/dump.h"
 #include "hosts/web/browser_store.h"
 #include "hosts/web/canvas_view.h"
+#include "render/frame_composition.h"
 
 namespace webhost {
 
@@ -93,6 +94,12 @@ EMSCRIPTEN_KEEPALIVE const char* qv_hook_view() {
     std::snprintf(buf, sizeof buf, "{\"width\":%d,\"height\":%d,\"ratio\":%.4f,\"picture\":{\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d}}",
                   v.width, v.height, v.pixelsPerPagePixel, v.picture.x, v.picture.y, v.picture.w, v.picture.h);
     return answer(buf);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_pictures_on_show() {
+    qv::Json::Array paths;
+    for (const std::string& path : render::picturesOf(render::scenesOnShow())) paths.emplace_back(path);
+    return answer(qv::Json(std::move(paths)).dump());
 }
 
 EMSCRIPTEN_KEEPALIVE double qv_hook_frames() { return static_cast<double>(qv::director().frameCount()); }

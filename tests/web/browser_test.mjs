@@ -320,10 +320,20 @@ async function afterReload(page, errors) {
   console.log('ok: the video button shows what a phone would do, for a while');
   await openLevelSelect(page, 'touch');
   await pageToLevel5(page, 'touch');
+  const levelSelectHeld = await hook(page, () => window.quenvale.pictures());
   await click(page, 'Level_5.png', 'touch');
   await waitForScene(page, 'beach_food');
   await waitUntil(page, 'the fade to end', () => window.quenvale.dump().globals.dispatch);
   console.log('ok: after a reload level 5 is still unlocked and starts the beach burger scene (by touch)');
+  // What the level select showed and the burger scene does not is let go once the fade has ended.
+  const kept = await hook(page, (before) => {
+    const onShow = new Set(window.quenvale.picturesOnShow());
+    const held = new Set(window.quenvale.pictures());
+    return before.filter((p) => held.has(p) && !onShow.has(p));
+  }, levelSelectHeld);
+  if (!levelSelectHeld.includes('/assets/Level_5.png')) fail(`the level select held ${levelSelectHeld.join(', ')}`);
+  if (kept.length) fail(`after the scene change the page still holds ${kept.join(', ')}`);
+  console.log(`ok: after the scene change the page lets go of the level select's pictures (${levelSelectHeld.length} held before)`);
 
   await page.goBack();                           // the browser's Back button is the back key
   await waitForScene(page, 'level_screen');
