@@ -20,6 +20,15 @@ struct ScreenPoint {
     double x = 0, y = 0;
 };
 
+// Where a node named by its picture is on the screen now: the centre of the nth visible node
+// (in drawing order) of the running scene that shows the picture, in screen points; none when
+// fewer nodes show it (`shown` says how many do).
+struct NodeOnScreen {
+    std::optional<ScreenPoint> centre;
+    long long shown = 0;
+};
+NodeOnScreen findOnScreen(const NodeRef& ref);
+
 class Session {
 public:
     explicit Session(StandInAndroidSide* side) : side_(side) {}
@@ -34,7 +43,6 @@ private:
     void tap(double x, double y);
     void drag(double x1, double y1, double x2, double y2, long long moves);
     static qv::Vec2 toView(double x, double y);  // screen points (origin bottom left) -> view pixels
-    static ScreenPoint fromView(qv::Vec2 view);  // view pixels -> screen points
     // The node's centre in screen points; none, with the run's stop message set, when it is not shown.
     std::optional<ScreenPoint> centreOf(const Command& c, const NodeRef& ref);
 
