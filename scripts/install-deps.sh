@@ -13,6 +13,7 @@ packages=(
   openjdk-17-jdk-headless
   fonts-dejavu-core
   xvfb xdotool espeak-ng time
+  libgles2 libegl1 libegl-mesa0 libgl1-mesa-dri
   emscripten chromium nodejs
 )
 # Some builds of nodejs bring npm along (Debian's npm package then conflicts): ask for it only
