@@ -98,7 +98,7 @@ EMSCRIPTEN_KEEPALIVE const char* qv_hook_view() {
 
 EMSCRIPTEN_KEEPALIVE const char* qv_hook_pictures_on_show() {
     qv::Json::Array paths;
-    for (const std::string& path : render::picturesOf(render::scenesOnShow())) paths.emplace_back(path);
+    for (const auto& [path, picture] : render::picturesOf(render::scenesOnShow())) paths.emplace_back(path);
     return answer(qv::Json(std::move(paths)).dump());
 }
 

@@ -11,7 +11,7 @@ void releasePicturesNotOnShow() {
     static render::SceneChangeWatch watch;
     if (!watch.changed()) return;
     std::string kept;
-    for (const std::string& path : render::picturesOf(render::scenesOnShow())) kept += path + '\n';
+    for (const auto& [path, picture] : render::picturesOf(render::scenesOnShow())) kept += path + '\n';
     qvjs_keepPictures(kept.c_str());
 }
 
