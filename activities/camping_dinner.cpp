@@ -8,7 +8,6 @@
 #include "activities/hint_hand.h"
 #include "frame/sprite_table.h"
 #include "base/globals.h"
-#include "frame/setting_playarea.h"
 
 namespace {
 
@@ -376,7 +375,7 @@ void camping_dinner::serveAt(int i) {
 
 void camping_dinner::endDinner() {
     row(kRoastingStick)->runAction(qv::act::sequence(qv::act::delay(0.5), qv::act::scaleTo(0, 0.0f)));
-    if (Setting_Playareadinner) Setting_Playareadinner->panel_clicked(Setting_Playareadinner->gearItem());
+    pressPanelGear();
     row(kFire)->setVisible(false);
     qv::audio().stopAllEffects();   // ends the looping fire sound
     drag_state = Drag::Nothing;

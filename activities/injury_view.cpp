@@ -7,7 +7,6 @@
 #include "activities/hint_hand.h"
 #include "frame/sprite_table.h"
 #include "base/globals.h"
-#include "frame/setting_playarea.h"
 
 using namespace injury;
 using table::kWaiting;
@@ -229,5 +228,5 @@ void Injury_view::plaster_opacity(float) {
 }
 
 void Injury_view::goto_level(float) {
-    if (Setting_Playareainjury) Setting_Playareainjury->panel_clicked(Setting_Playareainjury->gearItem());
+    pressPanelGear();
 }

@@ -93,11 +93,16 @@ Mainscreen::Mainscreen()
           .backKey = BackKey::ExitDialog,
       }) {}
 
+Mainscreen::~Mainscreen() {
+    if (panel_ && babay_setting_panel == panel_) babay_setting_panel = nullptr;
+}
+
 bool Mainscreen::buildScreen() {
     qv::audio().resumeAllEffects();
 
     auto panel = Baby_setting_panel::create();
-    babay_setting_panel = panel.get();
+    panel_ = panel.get();
+    babay_setting_panel = panel_;
     if (panel) {
         panel->setPosition(kPanelAt);
         addChild(std::move(panel), kPanelZ);

@@ -51,12 +51,12 @@ protected:
         qv::resetEngine();
         qv::trace::setSink(&sink_);
         gHappened.clear();
-        scale_view = 1.0f;
+        resetGameState();
     }
     void TearDown() override {
         qv::trace::setSink(nullptr);
         setAndroidSide(nullptr);
-        scale_view = 1.0f;
+        resetGameState();
     }
     LogSink sink_;
 };
