@@ -3,9 +3,9 @@
 // Thumbnails are all made up front; a category is shown and hidden by scale and position only.
 #include "activities/beach_food.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 namespace {
 

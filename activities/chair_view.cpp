@@ -2,9 +2,9 @@
 // each other, the panel buttons' picture steps with their celebration, and the ball's roll.
 #include "activities/chair_view.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 namespace {
 

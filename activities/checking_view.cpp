@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "frame/sprite_table.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 using table::SpriteRow;
 

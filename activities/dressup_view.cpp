@@ -3,9 +3,9 @@
 // boxes changes two items. An item's picture swap keeps the rectangle the sprite was built with.
 #include "activities/dressup_view.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "activities/hint_hand.h"
-#include "frame/sprite_table.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 using table::arm;
 using table::disarm;
