@@ -3,16 +3,16 @@
 // Thumbnails are all made up front; a category is shown and hidden by scale and position only.
 #include "activities/beach_food.h"
 
-#include "activities/sprite_table.h"
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 
 namespace {
 
-using activity::kWaiting;
-using activity::numberedFile;
-using activity::oneStep;
-using activity::SpriteRow;
+using table::kWaiting;
+using table::numberedFile;
+using table::oneStep;
+using table::SpriteRow;
 
 // Shop view rows, 1..12 (drawing order, all at z-order 0).
 enum ShopRow : int {
@@ -87,7 +87,7 @@ constexpr DecorationRow kDecorationView[] = {
     {0, "Beach-view_Food_Decoration-BottomBun.png", 401, 189},
     {2}, {3}, {4}, {5}, {6}, {1}, {7}, {9}, {8},
 };
-constexpr SpriteRow kItemPanel = {"Beach-view_Fooditem-Penal.png", 869, 577, activity::kArmed, 0};
+constexpr SpriteRow kItemPanel = {"Beach-view_Fooditem-Penal.png", 869, 577, table::kArmed, 0};
 
 // Buttons 1..5 along the top edge, 6..11 down the left edge; button i opens category i.
 constexpr const char* kButtonPattern = "Beach-view_Food_penal_Button%d.png";
@@ -128,10 +128,10 @@ beach_food::beach_food()
 // Shop view
 
 bool beach_food::buildScreen() {
-    activity::addSprites(*this, kShopView, &shop_[1]);
+    table::addSprites(*this, kShopView, &shop_[1]);
 
     shop_[kSea]->runAction(qv::act::repeatForever(
-        oneStep(qv::act::animate(activity::numberedFiles("Beach-shopview_Food-Bg_waterAnimation%d.png", 1, kSeaFrames),
+        oneStep(qv::act::animate(table::numberedFiles("Beach-shopview_Food-Bg_waterAnimation%d.png", 1, kSeaFrames),
                                  kSeaFrameDelay))));
 
     // The ship bobs in place (a jump to where it stands) while it tilts from side to side.
@@ -152,11 +152,11 @@ bool beach_food::buildScreen() {
     return true;
 }
 
-void beach_food::finished(float) { activity::arm(shop_[kTablePanel]); }
+void beach_food::finished(float) { table::arm(shop_[kTablePanel]); }
 
 bool beach_food::tableTapped(qv::Vec2 p) const {
     const qv::Sprite* table = shop_[kTablePanel];
-    return activity::hits(table, p) && activity::isArmed(table) && p.x >= kBandLeft && p.x <= kBandRight &&
+    return table::hits(table, p) && table::isArmed(table) && p.x >= kBandLeft && p.x <= kBandRight &&
            p.y >= kBandBottom && p.y <= kBandTop;
 }
 
@@ -188,7 +188,7 @@ void beach_food::next_view(float) {
 void beach_food::showCategory(int i) {
     qv::audio().playEffect("touch (3).mp3");
     itemPanel_->setScale(1);
-    panel_button[i]->runAction(activity::pulse(kButtonPop, kButtonPopTime));
+    panel_button[i]->runAction(table::pulse(kButtonPop, kButtonPopTime));
     for (int k = 1; k <= kCategories; ++k) {
         for (int v = 1; v <= kVariants; ++v) {
             qv::Sprite* thumb = panel_item[k][v];
@@ -199,7 +199,7 @@ void beach_food::showCategory(int i) {
             }
             thumb->setScale(1);
             thumb->runAction(qv::act::sequence(qv::act::delay(kThumbnailStagger * v),
-                                               activity::pulse(kButtonPop, kButtonPopTime)));
+                                               table::pulse(kButtonPop, kButtonPopTime)));
             thumb->setPosition(kThumbnailSlot[v]);
         }
     }
@@ -239,10 +239,10 @@ bool beach_food::touchBegan(qv::Vec2 p) {
     if (view_state != 2) return true;
 
     for (int i = 1; i <= kCategories; ++i)   // button 11 is never tested
-        if (activity::hits(panel_button[i], p)) showCategory(i);
+        if (table::hits(panel_button[i], p)) showCategory(i);
 
     for (int k = 1; k <= kCategories; ++k)
         for (int v = 1; v <= kVariants; ++v)
-            if (activity::hits(panel_item[k][v], p)) chooseVariant(k, v);
+            if (table::hits(panel_item[k][v], p)) chooseVariant(k, v);
     return true;
 }

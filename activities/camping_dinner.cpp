@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "activities/hint_hand.h"
-#include "activities/sprite_table.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/globals.h"
 #include "frame/setting_playarea.h"
 
 namespace {
@@ -30,13 +30,13 @@ enum Row : int {
     kRowCount = 49,
 };
 
-using activity::kArmed;
-using activity::kWaiting;
-using activity::SpriteRow;
-using activity::arm;
-using activity::disarm;
-using activity::meets;
-using activity::pulse;
+using table::kArmed;
+using table::kWaiting;
+using table::SpriteRow;
+using table::arm;
+using table::disarm;
+using table::meets;
+using table::pulse;
 
 // Design points, drawing order (all at z-order 0).
 constexpr SpriteRow kSprites[kRowCount] = {
@@ -130,7 +130,7 @@ constexpr int kNearlyForever = INT_MAX;
 const char* const kStickWithPotato[5] = {"", "potapo_in_stick_1.png", "potapo_in_stick_2.png",
                                          "potapo_in_stick_3.png", "potapo_in_stick_3.png"};
 
-bool armed(const qv::Sprite* s) { return activity::isArmed(s); }
+bool armed(const qv::Sprite* s) { return table::isArmed(s); }
 
 }  // namespace
 
@@ -146,15 +146,15 @@ qv::Sprite* camping_dinner::tool(int i) const { return sprites_[kTool1 + i - 1];
 qv::Sprite* camping_dinner::rawPotato(int i) const { return sprites_[kRawPotato1 + i - 1]; }
 qv::Sprite* camping_dinner::wood(int i) const { return sprites_[kWood1 + i - 1]; }
 qv::Sprite* camping_dinner::served(int i) const { return sprites_[kServed1 + i - 1]; }
-bool camping_dinner::hit(const qv::Sprite* s) const { return activity::hits(s, touchPoint_); }
+bool camping_dinner::hit(const qv::Sprite* s) const { return table::hits(s, touchPoint_); }
 
 bool camping_dinner::buildScreen() {
-    activity::addSprites(*this, kSprites, &sprites_[1]);
+    table::addSprites(*this, kSprites, &sprites_[1]);
     row(kWaterStrip)->runAction(qv::act::repeatForever(
         qv::act::sequence(qv::act::moveTo(16, {-1000, 467}), qv::act::moveTo(16, {2000, 467}))));
-    row(kFire)->runAction(qv::act::repeatForever(qv::act::animate(activity::numberedFiles("fire-animation_%02d.png", 1, 25), 0.2)));
+    row(kFire)->runAction(qv::act::repeatForever(qv::act::animate(table::numberedFiles("fire-animation_%02d.png", 1, 25), 0.2)));
     row(kFlame)->runAction(
-        qv::act::repeatForever(qv::act::animate(activity::numberedFiles("Camping-Dinner_LighterPart%d.png", 3, 5), 0.2)));
+        qv::act::repeatForever(qv::act::animate(table::numberedFiles("Camping-Dinner_LighterPart%d.png", 3, 5), 0.2)));
     arm(tool(1));
     tool(1)->runAction(qv::act::repeatForever(pulse(0.9f, 0.5)));
     hint_step = 1;   // no hint yet: the pulsing button is the first cue

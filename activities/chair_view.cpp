@@ -2,14 +2,14 @@
 // each other, the panel buttons' picture steps with their celebration, and the ball's roll.
 #include "activities/chair_view.h"
 
-#include "activities/sprite_table.h"
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 
 namespace {
 
-using activity::SpriteRow;
-using activity::numberedFile;
+using table::SpriteRow;
+using table::numberedFile;
 
 // Rows of the build table that the scene uses.
 enum Row : int {
@@ -46,7 +46,7 @@ constexpr SpriteRow kSprites[kRowCount] = {
     {"Chair view_Table1.png", 168, 112},
     {"Chair view_Juice-Glass1.png", 168, 228},
     {"Chair view_Goggles1.png", 207, 180},
-    {"Chair view_Toy1.png", 320, 114, activity::kArmed, 1, 0, false, 0, kBallAtHome},
+    {"Chair view_Toy1.png", 320, 114, table::kArmed, 1, 0, false, 0, kBallAtHome},
     {"Chair view_Shell1.png", 866, 193},
     {"ZephraChairView_Penel-1.png", 936, 55},
     {"ZephraChairView_Penel-2.png", 825, 55},
@@ -113,12 +113,12 @@ Chair_view::Chair_view()
 
 bool Chair_view::buildScreen() {
     for (int b = 1; b <= 4; ++b) picture_[b] = 1;
-    activity::addSprites(*this, kSprites, &sprites_[1]);
+    table::addSprites(*this, kSprites, &sprites_[1]);
 
     sprites_[kSea]->runAction(qv::act::repeatForever(
-        qv::act::animate(activity::numberedFiles("Chair view_Bg-WaterAnimation%d.png", 1, 2), kSeaFrameDelay)));
+        qv::act::animate(table::numberedFiles("Chair view_Bg-WaterAnimation%d.png", 1, 2), kSeaFrameDelay)));
 
-    const auto crabFrames = activity::numberedFiles("Chair view_Crab%d.png", 1, 8);
+    const auto crabFrames = table::numberedFiles("Chair view_Crab%d.png", 1, 8);
     sprites_[kCrab]->runAction(qv::act::repeatForever(qv::act::sequence(
         qv::act::spawn(qv::act::animate(crabFrames, kCrabFrameDelay), qv::act::moveTo(kCrabWalk, kCrabTop)),
         qv::act::delay(kCrabRest),
@@ -137,10 +137,10 @@ void Chair_view::walkShell(int walk) {
     qv::Sprite* shell = sprites_[kShell];
     shell->setScaleX(w.mirrored ? -1.0f : 1.0f);   // mirrored about its centre, the box stays put
     shell->runAction(qv::act::sequence(
-        qv::act::animate(activity::numberedFiles("Chair view_Shell%d.png", 1, 10), kShellOpenCloseDelay),
-        qv::act::spawn(qv::act::animate(activity::numberedFiles("Chair view_Shell%d.png", 11, 30), w.walkFrameDelay),
+        qv::act::animate(table::numberedFiles("Chair view_Shell%d.png", 1, 10), kShellOpenCloseDelay),
+        qv::act::spawn(qv::act::animate(table::numberedFiles("Chair view_Shell%d.png", 11, 30), w.walkFrameDelay),
                        qv::act::moveTo(kShellMove, w.to)),
-        qv::act::animate(activity::numberedFiles("Chair view_Shell%d.png", 31, 36), kShellOpenCloseDelay)));
+        qv::act::animate(table::numberedFiles("Chair view_Shell%d.png", 31, 36), kShellOpenCloseDelay)));
 }
 
 void Chair_view::shell_view(float) {
@@ -183,11 +183,11 @@ void Chair_view::rollBall() {
 
 bool Chair_view::touchBegan(qv::Vec2 p) {
     for (int b = 1; b <= 4; ++b) {
-        if (activity::hits(sprites_[kPanelButton1 + b - 1], p)) {
+        if (table::hits(sprites_[kPanelButton1 + b - 1], p)) {
             changeItem(b);
             return true;
         }
     }
-    if (activity::hits(sprites_[kBall], p)) rollBall();
+    if (table::hits(sprites_[kBall], p)) rollBall();
     return true;
 }

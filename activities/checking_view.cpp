@@ -4,11 +4,11 @@
 
 #include <iterator>
 
-#include "activities/sprite_table.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/globals.h"
 #include "frame/setting_playarea.h"
 
-using activity::SpriteRow;
+using table::SpriteRow;
 
 namespace {
 
@@ -35,17 +35,17 @@ constexpr SpriteRow kSprites[kRowCount] = {
     {"Checking-view_Counter-char.png", 584, 228},
     {"Checking-view_Girl-char.png", 120, 400},
     {kLockerClosed, 912, 90},
-    {"Checking-view_Counter-Locker-Key.png", 900, 115, activity::kArmed, 0},
-    {"Checking-view_CounterPerson_Text1.png", 398, 530, activity::kArmed, 0},
-    {"Checking-view_CounterPerson_Text2.png", 398, 530, activity::kArmed, 0},
-    {"Checking-view_CounterPerson_Text3.png", 398, 530, activity::kArmed, 0},
-    {"Checking-view_CounterPerson_Text4.png", 398, 530, activity::kArmed, 0},
-    {"Checking-view_CounterPerson_Text5.png", 398, 530, activity::kArmed, 0},
-    {"Checking-view_CounterPerson_Text6.png", 398, 530, activity::kArmed, 0},
-    {"Checking-view_Man_Text1.png", 647, 558, activity::kArmed, 0},
-    {"Checking-view_Man_Text2.png", 647, 558, activity::kArmed, 0},
-    {"Checking-view_Man_Text3.png", 647, 558, activity::kArmed, 0},
-    {"Checking-view_Man_Text4.png", 647, 558, activity::kArmed, 0},
+    {"Checking-view_Counter-Locker-Key.png", 900, 115, table::kArmed, 0},
+    {"Checking-view_CounterPerson_Text1.png", 398, 530, table::kArmed, 0},
+    {"Checking-view_CounterPerson_Text2.png", 398, 530, table::kArmed, 0},
+    {"Checking-view_CounterPerson_Text3.png", 398, 530, table::kArmed, 0},
+    {"Checking-view_CounterPerson_Text4.png", 398, 530, table::kArmed, 0},
+    {"Checking-view_CounterPerson_Text5.png", 398, 530, table::kArmed, 0},
+    {"Checking-view_CounterPerson_Text6.png", 398, 530, table::kArmed, 0},
+    {"Checking-view_Man_Text1.png", 647, 558, table::kArmed, 0},
+    {"Checking-view_Man_Text2.png", 647, 558, table::kArmed, 0},
+    {"Checking-view_Man_Text3.png", 647, 558, table::kArmed, 0},
+    {"Checking-view_Man_Text4.png", 647, 558, table::kArmed, 0},
 };
 
 // One line of the dialogue: the bubble it hides (0: none) and shows, its voice clip, and the
@@ -88,7 +88,7 @@ constexpr qv::Vec2 kKeyHandedTo{864, 212};  // reached at time 18
 constexpr double kLastBubbleFor = 2;        // counter bubble 6 goes at time 25
 
 // Shows (1) or hides (0) a bubble with a one-step scale-to of 0 s: it takes effect next frame.
-qv::ActionPtr bubbleScale(float scale) { return activity::oneStep(qv::act::scaleTo(0, scale)); }
+qv::ActionPtr bubbleScale(float scale) { return table::oneStep(qv::act::scaleTo(0, scale)); }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ Checking_view::Checking_view()
       }) {}
 
 bool Checking_view::buildScreen() {
-    activity::addSprites(*this, kSprites, &sprites_[1]);
+    table::addSprites(*this, kSprites, &sprites_[1]);
     after(0, kChain[0].name, kChain[0].op);
     return true;
 }

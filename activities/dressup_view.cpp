@@ -3,13 +3,13 @@
 // boxes changes two items. An item's picture swap keeps the rectangle the sprite was built with.
 #include "activities/dressup_view.h"
 
-#include "activities/sprite_table.h"
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 
 namespace {
 
-using activity::numberedFile;
+using table::numberedFile;
 
 // Character-table rows, in drawing order.
 enum Row : int {
@@ -160,7 +160,7 @@ void Dressup_view::Baby_Character_Create(float) {
     addCharacter(kBabyEyeWhites, kBabyGoggles);
     for (const FaceLoop& f : kFaceLoops)
         character_[f.row]->runAction(qv::act::repeatForever(
-            activity::oneStep(qv::act::animate({f.frames[0], f.frames[1]}, kFaceFrameDelay))));
+            table::oneStep(qv::act::animate({f.frames[0], f.frames[1]}, kFaceFrameDelay))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -178,9 +178,9 @@ void Dressup_view::addToolButtons(int group) {
             b->runAction(qv::act::repeatForever(qv::act::jumpTo(kJumpTime, at, g.jumpHeight[n - 1], 1)));
         } else if (g.pulseDelay[n - 1] > 0) {
             b->runAction(qv::act::repeatForever(qv::act::sequence(
-                qv::act::delay(g.pulseDelay[n - 1]), activity::pulse(kPulseScale, kPulseTime))));
+                qv::act::delay(g.pulseDelay[n - 1]), table::pulse(kPulseScale, kPulseTime))));
         } else {
-            b->runAction(qv::act::repeatForever(activity::pulse(kPulseScale, kPulseTime)));
+            b->runAction(qv::act::repeatForever(table::pulse(kPulseScale, kPulseTime)));
         }
     }
 }
@@ -196,7 +196,7 @@ void Dressup_view::finel_particle(float) { celebrate(*this, celebration_, qv::Ve
 
 void Dressup_view::changeItem(int c) {
     const Change& change = kChangeTable[c];
-    toolButton_[change.button]->runAction(activity::pulse(kSqueezeScale, kSqueezeTime));
+    toolButton_[change.button]->runAction(table::pulse(kSqueezeScale, kSqueezeTime));
     TouchOff(0.0f);
     after(kInputOff, "TouchOn", &ScreenFrame::TouchOn);
     qv::audio().playEffect("texture_change.mp3");
@@ -216,6 +216,6 @@ void Dressup_view::changeItem(int c) {
 
 bool Dressup_view::touchBegan(qv::Vec2 p) {
     for (int c = 1; c <= kChanges; ++c)
-        if (activity::hits(toolButton_[kChangeTable[c].button], p)) changeItem(c);
+        if (table::hits(toolButton_[kChangeTable[c].button], p)) changeItem(c);
     return true;
 }

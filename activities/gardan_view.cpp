@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "activities/hint_hand.h"
-#include "activities/sprite_table.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/globals.h"
 #include "frame/setting_playarea.h"
 
-using activity::arm;
-using activity::disarm;
-using activity::hits;
-using activity::isArmed;
-using activity::kWaiting;
-using activity::meets;
-using activity::SpriteRow;
+using table::arm;
+using table::disarm;
+using table::hits;
+using table::isArmed;
+using table::kWaiting;
+using table::meets;
+using table::SpriteRow;
 
 namespace {
 
@@ -80,7 +80,7 @@ constexpr SpriteRow kSprites[kRowCount] = {
     {"Garden-Cleaing_Dustbin.png", 539, 152},
     {kPanEmpty, 517, 98, kWaiting},
     {"Garden-Cleaing_Dust-Cleanner.png", 583, 160, kWaiting},
-    {"hint_1.png", 340, 280, activity::kArmed, 0.4f, 0, true},
+    {"hint_1.png", 340, 280, table::kArmed, 0.4f, 0, true},
     {"Garden-Cleaing_Toy1.png", 167, 79, 0, 0.3f},
 };
 
@@ -162,7 +162,7 @@ Gardan_view::Gardan_view()
 qv::Sprite* Gardan_view::scrap(int k) const { return sprites_[kScrap1 + k - 1]; }
 
 bool Gardan_view::buildScreen() {
-    activity::addSprites(*this, kSprites, &sprites_[1]);
+    table::addSprites(*this, kSprites, &sprites_[1]);
     for (const CloudRow& c : kClouds) {
         qv::Sprite* cloud = row(c.row);
         const float y = cloud->position().y;

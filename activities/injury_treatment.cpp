@@ -6,15 +6,15 @@
 #include "activities/hint_hand.h"
 #include "activities/injury_rows.h"
 #include "activities/injury_view.h"
-#include "activities/sprite_table.h"
+#include "frame/sprite_table.h"
 
 using namespace injury;
 using namespace qv::act;
-using activity::arm;
-using activity::disarm;
-using activity::hits;
-using activity::isArmed;
-using activity::meets;
+using table::arm;
+using table::disarm;
+using table::hits;
+using table::isArmed;
+using table::meets;
 
 namespace {
 

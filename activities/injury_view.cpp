@@ -4,13 +4,13 @@
 
 #include "activities/hint_hand.h"
 #include "activities/injury_rows.h"
-#include "activities/sprite_table.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/globals.h"
 #include "frame/setting_playarea.h"
 
 using namespace injury;
-using activity::kWaiting;
-using activity::SpriteRow;
+using table::kWaiting;
+using table::SpriteRow;
 
 namespace {
 
@@ -127,11 +127,11 @@ Injury_view::Injury_view()
       }) {}
 
 bool Injury_view::buildScreen() {
-    activity::addSprites(*this, kSprites, &sprites_[1]);
+    table::addSprites(*this, kSprites, &sprites_[1]);
     row(kSea)->runAction(qv::act::repeatForever(qv::act::animate(
         {"Chair view_Bg-WaterAnimation1.png", "Chair view_Bg-WaterAnimation2.png"}, 1.0)));
     hint_step = 1;
-    const auto listFiles = activity::numberedFiles("hand_surgery_list_%d.png", 1, 8);
+    const auto listFiles = table::numberedFiles("hand_surgery_list_%d.png", 1, 8);
     for (int m = 1; m <= 8; ++m) {
         listRows_[m] = addChild(qv::Sprite::create(listFiles[m - 1]), kListZ);
         if (m <= 6) {
@@ -152,7 +152,7 @@ void Injury_view::hint_view(float) {
     if (hint_step < 1 || hint_step > 20) return;
     const HintRow& h = kHints[hint_step];
     qv::Sprite* hand = row(kHint);
-    if (h.arms) activity::arm(row(h.arms));
+    if (h.arms) table::arm(row(h.arms));
     switch (h.kind) {
     case HintKind::None:
         break;
@@ -195,7 +195,7 @@ void Injury_view::sing_move(float) {
     check(list_step)->runAction(qv::act::scaleTo(1, 1.0f));
     qv::Sprite* marker = listRow(2);
     marker->runAction(qv::act::sequence(qv::act::delay(1), qv::act::moveTo(0.5, marker->position() + tick.markerStep)));
-    if (tick.arms) activity::arm(row(tick.arms));
+    if (tick.arms) table::arm(row(tick.arms));
     if (tick.hintStep) hint_step = tick.hintStep;
     if (tick.xray) after(4.5, "x_ray_view", &Injury_view::x_ray_view);
 }

@@ -2,11 +2,11 @@
 // picture swap by file name.
 #include "activities/room_decoration.h"
 
-#include "activities/sprite_table.h"
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 
-using activity::SpriteRow;
+using table::SpriteRow;
 
 namespace {
 
@@ -42,9 +42,9 @@ RoomDecoration::RoomDecoration()
 
 bool RoomDecoration::buildScreen() {
     for (int k = 1; k <= kParts; ++k) pictureNo_[k] = 1;
-    for (int k = 1; k <= kParts; ++k) activity::addSprites(*this, {&kPartRows[k - 1].sprite, 1}, &parts_[k]);
+    for (int k = 1; k <= kParts; ++k) table::addSprites(*this, {&kPartRows[k - 1].sprite, 1}, &parts_[k]);
     for (int k = 1; k <= kParts; ++k) {
-        qv::Sprite* button = addChild(qv::Sprite::create(activity::numberedFile(kButtonPattern, k)));
+        qv::Sprite* button = addChild(qv::Sprite::create(table::numberedFile(kButtonPattern, k)));
         button->setScale(1.0f);
         button->setPosition(kButtonX0 + kButtonStep * (k - 1), kButtonY);
         buttons_[k] = button;
@@ -55,7 +55,7 @@ bool RoomDecoration::buildScreen() {
 // Buttons are tested in order; the first one hit is the one tapped. Every touch is claimed.
 bool RoomDecoration::touchBegan(qv::Vec2 point) {
     for (int k = 1; k <= kParts; ++k) {
-        if (activity::hits(buttons_[k], point)) {
+        if (table::hits(buttons_[k], point)) {
             changePart(k);
             break;
         }
@@ -70,7 +70,7 @@ void RoomDecoration::changePart(int k) {
 
     if (pictureNo_[k] == kPictures) pictureNo_[k] = 0;
     ++pictureNo_[k];
-    parts_[k]->setPicture(activity::numberedFile(kPartRows[k - 1].pattern, pictureNo_[k]));
+    parts_[k]->setPicture(table::numberedFile(kPartRows[k - 1].pattern, pictureNo_[k]));
 
     celebration_.point = parts_[k]->position();
     particle_view(1.0f);

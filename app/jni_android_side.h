@@ -6,7 +6,7 @@
 
 #include <jni.h>
 
-#include "app/android_side.h"
+#include "base/android_side.h"
 
 class JniAndroidSide final : public AndroidSide {
 public:

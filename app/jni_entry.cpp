@@ -8,11 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 #include "app/jni_android_side.h"
-#include "app/native_entry.h"
-#include "engine/application.h"
+#include "app/launch.h"
 #include "engine/engine.h"
 
 namespace {
@@ -72,20 +71,23 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_6;
 }
 
+// The library goes away with its class loader: the shared shutdown, while the VM still exists.
+JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
+    shutDownGame();
+    gStarted = false;
+}
+
 // The activity's one native callback: takes nothing, does nothing.
 JNIEXPORT void JNICALL Java_com_quenvale_seaside_AppActivity_nativeCallback(JNIEnv*, jclass) {}
 
-// Brings the game up as the Android side does: native start entry, context attributes, launch.
+// Brings the game up through the shared launch, with the JNI Android side of JNI_OnLoad.
 // Only the first call does anything.
 JNIEXPORT void JNICALL Java_com_quenvale_seaside_GameLibrary_nativeStart(JNIEnv* env, jclass, jstring assetDir) {
     if (gStarted) return;
     gStarted = true;
-    qv::resetEngine();
-    qv::assets::setRoot(toString(env, assetDir));
-    quenvale_native_start();
-    qv::Application* app = qv::Application::instance();
-    app->contextAttributes();
-    app->launch();
+    GameLaunch how;
+    how.assets = toString(env, assetDir);
+    launchGame(std::move(how));
 }
 
 // Runs n frames on the calling thread.

@@ -2,7 +2,7 @@
 // The device checks read the window size before the design resolution replaces it.
 #include "app/quenvale_app.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "engine/engine.h"
 #include "frame/navigation.h"
 

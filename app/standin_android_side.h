@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/android_side.h"
+#include "base/android_side.h"
 
 class StandInAndroidSide final : public AndroidSide {
 public:

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/android_side.h"
-#include "app/globals.h"
+#include "base/android_side.h"
+#include "base/globals.h"
 #include "app/native_entry.h"
 #include "app/standin_android_side.h"
 #include "engine/application.h"

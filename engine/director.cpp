@@ -1,6 +1,8 @@
 // Director: sizes, scenes, transitions and the frame loop.
-// A replace requested while a transition runs ends that transition first (as if its time were
-// up), then starts the new one, so at most one old scene is ever kept for drawing.
+// Through a transition the old scene is leaving: its actions and particle systems go on and it
+// is drawn, its timers have ended and it gets no input; it stops running when the transition
+// ends. A replace requested while a transition runs (from either scene) ends that transition
+// first (as if its time were up), then starts the new one, so at most one old scene is ever kept.
 // Transitions are advanced by the same clock as actions and timers and freeze while paused.
 #include "engine/director.h"
 
@@ -63,17 +65,21 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, Transition t) {
 void Director::pause() { paused_ = true; }
 void Director::resume() { paused_ = false; }
 
-// The old scene stops running now (its timers end); the new one starts running now. With a
-// transition the old one is kept for drawing and input stays off until the transition ends.
+// The new scene starts running now. Without a transition the old one stops running now; with
+// one it is left (its timers end now, its actions go on) and input stays off until the end.
 void Director::startScene(std::unique_ptr<Scene> scene, Transition t) {
     if (!scene) return;
     if (active_) finishTransition();
     const bool animated = t.kind != TransitionKind::None;
     if (animated) dispatcher().setEnabled(false);
     if (running_) {
-        running_->setRunning(false);
-        if (animated) leaving_ = std::move(running_);
-        else retired_.push_back(std::move(running_));
+        if (animated) {
+            running_->setLeaving();
+            leaving_ = std::move(running_);
+        } else {
+            running_->setRunning(false);
+            retired_.push_back(std::move(running_));
+        }
     }
     running_ = std::move(scene);
     const std::string& cls = running_->gameClass();
@@ -92,7 +98,10 @@ void Director::startScene(std::unique_ptr<Scene> scene, Transition t) {
 void Director::finishTransition() {
     if (!active_) return;
     active_.reset();
-    if (leaving_) retired_.push_back(std::move(leaving_));
+    if (leaving_) {
+        leaving_->setRunning(false);
+        retired_.push_back(std::move(leaving_));
+    }
     dispatcher().setEnabled(true);
 }
 

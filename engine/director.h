@@ -27,7 +27,7 @@ struct Transition {
     double duration = 0;   // seconds
 };
 
-// A transition in progress, for the renderer: the old scene is drawn until it ends.
+// A transition in progress, for the renderer: the old scene, still moving, is drawn until it ends.
 struct ActiveTransition {
     Transition spec{};
     Scene* from = nullptr;

@@ -34,6 +34,7 @@ void Node::attachChild(std::unique_ptr<Node> child, int z, int tag) {
     raw->addOrder_ = ++gAddCounter;
     children_.push_back(std::move(child));
     if (running_) raw->setRunning(true);
+    if (leaving_) raw->setLeaving();   // added to a scene being left: it is left with it
 }
 
 std::vector<Node*> Node::childrenInDrawOrder() const {
@@ -126,8 +127,16 @@ void Node::setRunning(bool running) {
         for (Node* k : kids)
             if (k->parent_ == this) k->setRunning(false);
         running_ = false;
+        leaving_ = false;
         scheduler().nodeStopped(*this);
     }
+}
+
+void Node::setLeaving() {
+    if (!running_ || leaving_) return;
+    leaving_ = true;
+    scheduler().nodeLeaving(*this);
+    for (const auto& c : children_) c->setLeaving();
 }
 
 void Node::onEnter() {}
@@ -146,6 +155,9 @@ void Node::scheduleOnce(const std::string& key, TimerFn fn, double delay) {
 }
 void Node::schedule(const std::string& key, TimerFn fn, double interval) {
     scheduler().addTimer(*this, key, std::move(fn), interval, false);
+}
+void Node::scheduleAnimation(const std::string& key, TimerFn fn) {
+    scheduler().addTimer(*this, key, std::move(fn), 0, false, true);
 }
 void Node::unschedule(const std::string& key) { scheduler().removeTimer(*this, key); }
 void Node::unscheduleAll() { scheduler().removeAllTimers(*this); }

@@ -83,8 +83,11 @@ public:
     int tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
 
-    // Running: a node runs while it is part of the running scene (or a scene in a transition).
+    // Running: a node runs while it is part of the running scene, or of the scene being left
+    // while its transition runs; that one is leaving too: its actions and self-animation go on,
+    // its timers have ended, and it gets no input.
     bool isRunning() const { return running_; }
+    bool isLeaving() const { return leaving_; }
 
     // Actions: several may run at once, applied each frame in the order they were run.
     Action* runAction(std::unique_ptr<Action> action);   // returns the action while it runs
@@ -108,11 +111,15 @@ public:
 protected:
     virtual void onEnter();   // started running; children follow
     virtual void onExit();    // stopped running; its timers end here
+    // Every frame, and on while the node's scene is being left (its other timers end then):
+    // for nodes that animate themselves, as the actions of a leaving scene go on.
+    void scheduleAnimation(const std::string& key, TimerFn fn);
 
 private:
     friend class Director;
     void attachChild(std::unique_ptr<Node> child, int z, int tag);
     void setRunning(bool running);
+    void setLeaving();        // running nodes only; ends with setRunning(false)
 
     std::string className_;
     Node* parent_ = nullptr;
@@ -131,6 +138,7 @@ private:
     int z_ = 0;
     int tag_ = -1;                        // -1: untagged
     bool running_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace qv

@@ -239,8 +239,9 @@ void ParticleSystem::onEnter() {
         reported_ = true;
         trace::emit("particle", {{"file", file_}, {"x", position().x}, {"y", position().y}});
     }
-    // Timers end when the node stops running, so stepping is set up again on every entry.
-    schedule(kStepKey, [this](float dt) { update(dt); });
+    // Timers end when the node stops running, so stepping is set up again on every entry. It
+    // goes on while the scene is being left, so a burst started as a screen is left is seen.
+    scheduleAnimation(kStepKey, [this](float dt) { update(dt); });
 }
 
 void ParticleSystem::update(double dt) {

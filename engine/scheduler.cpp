@@ -62,14 +62,17 @@ void Scheduler::kill(ActionEntry& e) {
 // ---------------------------------------------------------------------------------------------
 // Timers
 
-void Scheduler::addTimer(Node& target, const std::string& key, TimerFn fn, double interval, bool once) {
+void Scheduler::addTimer(Node& target, const std::string& key, TimerFn fn, double interval, bool once,
+                         bool whileLeaving) {
     if (hasTimer(target, key)) return;   // the pending timer keeps its original due time
+    if (target.isLeaving() && !whileLeaving) return;   // a screen's timers end with it
     auto e = std::make_unique<TimerEntry>();
     e->target = &target;
     e->key = key;
     e->fn = std::move(fn);
     e->interval = std::max(0.0, interval);
     e->once = once;
+    e->whileLeaving = whileLeaving;
     e->armedAt = target.isRunning() ? frame_ : kNotArmed;
     timers_.push_back(std::move(e));
     ++live_[&target];
@@ -110,6 +113,12 @@ void Scheduler::nodeStarted(const Node& node) {
         if (!e->dead && e->target == &node) e->armedAt = frame_;
     for (auto& e : timers_)
         if (!e->dead && e->target == &node) e->armedAt = frame_;
+}
+
+void Scheduler::nodeLeaving(const Node& node) {
+    if (!live_.contains(&node)) return;
+    for (auto& e : timers_)
+        if (!e->dead && e->target == &node && !e->whileLeaving) kill(*e);
 }
 
 void Scheduler::nodeStopped(const Node& node) { removeAllTimers(node); }

@@ -2,7 +2,8 @@
 // Actions run in the order they were run, then timers fire in the order they were scheduled.
 // Anything added or (re)started in a frame (or between frames) is first stepped in the next
 // frame, whichever frame step it came from; entries of nodes that are not running wait and
-// start counting when their node starts running.
+// start counting when their node starts running. While a node's scene is being left its actions
+// go on and its timers end, except the ones that animate it (whileLeaving).
 // Removal during a step is safe: entries are marked dead and freed after the step.
 #pragma once
 
@@ -24,14 +25,17 @@ public:
     void removeAllActions(const Node& target);
     int actionCount(const Node& target) const;
 
-    // Timers, keyed per node. Adding a key already pending on the node does nothing.
-    void addTimer(Node& target, const std::string& key, TimerFn fn, double interval, bool once);
+    // Timers, keyed per node. Adding a key already pending on the node does nothing, and so does
+    // adding one to a leaving node unless it is whileLeaving.
+    void addTimer(Node& target, const std::string& key, TimerFn fn, double interval, bool once,
+                  bool whileLeaving = false);
     void removeTimer(const Node& target, const std::string& key);
     void removeAllTimers(const Node& target);
     bool hasTimer(const Node& target, const std::string& key) const;
 
     // Node life
     void nodeStarted(const Node& node);   // its waiting entries start counting from the next step
+    void nodeLeaving(const Node& node);   // its timers end, but those that go on while leaving
     void nodeStopped(const Node& node);   // all its timers end; its actions wait
     void nodeDestroyed(const Node& node); // everything of it goes
 
@@ -52,6 +56,7 @@ private:
         TimerFn fn;
         double interval = 0;              // seconds; 0: every frame (or next frame when once)
         bool once = false;
+        bool whileLeaving = false;
         double elapsed = 0;               // seconds counted towards the next firing
         double sinceFired = 0;            // seconds since scheduled or last fired (the dt passed)
         unsigned long long armedAt = 0;

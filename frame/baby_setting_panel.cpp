@@ -2,8 +2,8 @@
 // to the left 140 points a menu; rate us, sound, more games and share bounce when tapped.
 #include "frame/baby_setting_panel.h"
 
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "app/globals.h"
+#include "base/globals.h"
 
 namespace {
 

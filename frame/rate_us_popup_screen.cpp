@@ -3,8 +3,8 @@
 // the touch log and the back key, which only logs.
 #include "frame/rate_us_popup_screen.h"
 
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the three-step scale handshake, touch conversion and logging, and the back key.
 #include "frame/screen_frame.h"
 
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 #include "frame/navigation.h"
 #include "frame/setting_playarea.h"
 

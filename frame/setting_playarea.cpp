@@ -3,8 +3,8 @@
 // button switches by volumes, share and more games call the Android side.
 #include "frame/setting_playarea.h"
 
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 #include "frame/navigation.h"
 
 namespace {

@@ -3,16 +3,16 @@
 // Page p of the strip covers strip x 1024p .. 1024p + 1024; the strip rests at x = -1024 * page.
 #include "menus/level_screen.h"
 
-#include "activities/sprite_table.h"
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 #include "frame/navigation.h"
 #include "frame/rate_us_popup_screen.h"
 
 namespace {
 
-using activity::hits;
-using activity::pulse;
+using table::hits;
+using table::pulse;
 
 // One button per page, each at x 495 within its page and y 362 on the strip.
 struct StripButton {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "activities/sprite_table.h"
+#include "frame/sprite_table.h"
 #include "frame/navigation.h"
 
 namespace {
@@ -84,7 +84,7 @@ qv::ActionPtr loopingTrip(qv::Vec2 to, double seconds, qv::Vec2 back) {
 
 qv::ActionPtr frameLoop(const PictureRow& row) {
     return qv::act::repeatForever(
-        qv::act::animate(activity::numberedFiles(row.frames, 1, row.frameCount), row.perFrame));
+        qv::act::animate(table::numberedFiles(row.frames, 1, row.frameCount), row.perFrame));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // listeners before and the scale handshake after.
 #include "menus/mainscreen.h"
 
-#include "activities/sprite_table.h"
-#include "app/admob_helper.h"
-#include "app/globals.h"
+#include "frame/sprite_table.h"
+#include "base/admob_helper.h"
+#include "base/globals.h"
 #include "frame/baby_setting_panel.h"
 #include "frame/navigation.h"
 
@@ -139,7 +139,7 @@ void Mainscreen::setUp(int row, qv::Sprite* s) {
         walk.push_back(qv::act::moveTo(0.1, {r.at.x * xRatio_, kCrabBottom * yRatio_}));
         walk.push_back(qv::act::show());
         s->runAction(qv::act::repeatForever(qv::act::sequence(std::move(walk))));
-        s->runAction(qv::act::repeatForever(qv::act::animate(activity::numberedFiles("crab-%d.png", 1, 8), 0.1)));
+        s->runAction(qv::act::repeatForever(qv::act::animate(table::numberedFiles("crab-%d.png", 1, 8), 0.1)));
         break;
     }
     case Setup::PopIn:
@@ -157,11 +157,11 @@ void Mainscreen::moremethod(float) { AdmobHelper::moreGames(); }
 
 // Both buttons are tested on their own: a tap on both (they never overlap) would do both.
 bool Mainscreen::touchBegan(qv::Vec2 p) {
-    if (activity::hits(playButton_, p)) {
+    if (table::hits(playButton_, p)) {
         qv::audio().playEffect("tap_sound.mp3");
         qv::director().replaceScene(nav::levelSelectScene());
     }
-    if (activity::hits(videoButton_, p)) {
+    if (table::hits(videoButton_, p)) {
         qv::audio().playEffect("select.mp3");
         AdmobHelper::showVideo();
         qv::dispatcher().setEnabled(false);   // nothing reaches any screen or panel until TouchOn

@@ -76,6 +76,22 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::drawFrame() {
+    textures_.beginFrame();
+    current_ = {};
+    lastTexture_ = nullptr;
+    drawComposed();
+    last_ = current_;
+}
+
+void SceneRenderer::counted(SDL_Texture* tex) {
+    ++current_.drawCalls;
+    if (tex && tex != lastTexture_) ++current_.textureSwitches;
+    if (tex) lastTexture_ = tex;
+}
+
+void SceneRenderer::releaseUndrawnTextures() { textures_.releaseUnused(); }
+
+void SceneRenderer::drawComposed() {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -179,6 +195,7 @@ void SceneRenderer::drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float
             const int a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
             indices.insert(indices.end(), {a, b, c, a, c, d});
         }
+    counted(tex);
     SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -193,10 +210,12 @@ void SceneRenderer::drawRect(SDL_Texture* tex, const qv::Affine& toScreen, float
     if (dst.w <= 0 || dst.h <= 0 || color.a == 0) return;
     if (!tex) {
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        counted(nullptr);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
     const int flip = (toScreen.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.d > 0 ? SDL_FLIP_VERTICAL : 0);
+    counted(tex);
     blit(renderer_, tex, keptPart(tex, u1, v1), dst, color, 0, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -210,6 +229,7 @@ void SceneRenderer::drawQuarterTurn(SDL_Texture* tex, const qv::Affine& toScreen
     const SDL_FRect dst{centre.x - across / 2, centre.y - up / 2, across, up};
     const double angle = toScreen.b > 0 ? 90 : 270;
     const bool mirrored = (toScreen.b > 0) != (toScreen.c > 0);
+    counted(tex);
     blit(renderer_, tex, keptPart(tex, u1, v1), dst, color, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
@@ -259,11 +279,13 @@ void SceneRenderer::drawRadial(const qv::ActiveTransition& t, const qv::Affine& 
         vertex(cx + radius * std::sin(ang), cy - radius * std::cos(ang));
         if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
     }
+    counted(target);
     SDL_RenderGeometry(renderer_, target, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void SceneRenderer::fillBlack(float alpha) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255));
+    counted(nullptr);
     SDL_RenderFillRect(renderer_, nullptr);
 }
 

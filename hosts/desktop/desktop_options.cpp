@@ -1,83 +1,106 @@
 // Command line of the desktop player: the simulator's Android options plus window options.
+// Every number goes through the hosts' strict reader: a value out of range is refused here,
+// never converted.
 #include "hosts/desktop/desktop_options.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+
+#include "hosts/common/command_line.h"
+#include "hosts/common/numbers.h"
 
 namespace {
+
+constexpr long long kMaxFrames = 1'000'000'000;   // about six months at 60 a second
+constexpr long long kMaxPixel = 1 << 16;          // a click's coordinates, window pixels
 
 const char* kUsage =
     "usage: quenvale [options]\n"
     "  --assets DIR          the asset folder (default: the placeholder pack built with the project)\n"
     "  --store FILE          the persistent store (default: $XDG_DATA_HOME/quenvale/store)\n"
-    "  --seed N              seed of the random source (default 1)\n"
-    "  --android-scale F     what the Android side answers to getScaleLevel (default 1.0)\n"
+    "  --seed N              seed of the random source, 0..4294967295 (default 1)\n"
+    "  --android-scale F     what the Android side answers to getScaleLevel, above 0 and at most 1 (default 1.0)\n"
     "  --android-missing M   comma-separated activity methods that the Android side lacks\n"
     "  --verbose             debug log lines to standard error\n"
+    "  --renderer R          SDL's renderer: software, opengl, opengles2 (default: SDL's choice)\n"
+    "  --software            the same as --renderer software\n"
+    "  --stats FILE          write the run's figures as one JSON object when quitting\n"
     "  --frames N            quit after N frames\n"
     "  --screenshot FILE     write a PNG of the last frame when quitting\n"
-    "  --software            use SDL's software renderer\n"
+    "  --window-shot FILE    write a PNG of what the window shows when quitting\n"
     "  --unpaced             run frames as fast as possible (tests)\n"
     "  --click F X Y         click window pixel (X, Y) before frame F (tests; may repeat)\n"
-    "  --window-shot FILE    write a PNG of what the window shows when quitting\n";
+    "  --help                print this and exit\n"
+    "Exit status: 0 done, 1 a file could not be written, 2 a bad option or asset folder,\n"
+    "3 no window could be opened (no display).\n";
 
-bool parseNumber(const char* text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end != text && *end == '\0';
+constexpr hostcommon::OptionRow kOptions[] = {
+    {"--help", 0},          {"-h", 0},           {"--verbose", 0},     {"--software", 0},
+    {"--unpaced", 0},       {"--assets", 1},     {"--store", 1},       {"--screenshot", 1},
+    {"--window-shot", 1},   {"--stats", 1},      {"--renderer", 1},    {"--android-missing", 1},
+    {"--seed", 1},          {"--android-scale", 1}, {"--frames", 1},   {"--click", 3},
+};
+
+// Applies one option; returns an error text, empty when it is good.
+std::string applyOption(DesktopOptions& o, const hostcommon::OptionWord& w) {
+    const std::string& name = w.name;
+    const std::string v = w.values.empty() ? std::string() : w.values.front();
+    long long whole = 0;
+    double number = 0;
+    if (name == "--help" || name == "-h") o.help = true;
+    else if (name == "--verbose") o.verbose = true;
+    else if (name == "--software") o.renderer = "software";
+    else if (name == "--unpaced") o.unpaced = true;
+    else if (v.empty() && name != "--android-missing") return name + " needs a non-empty value";
+    else if (name == "--assets") o.assets = v;
+    else if (name == "--store") o.store = v;
+    else if (name == "--screenshot") o.screenshot = v;
+    else if (name == "--window-shot") o.windowShot = v;
+    else if (name == "--stats") o.stats = v;
+    else if (name == "--renderer") o.renderer = v;
+    else if (name == "--android-missing") o.androidMissing = hostcommon::splitCommas(v);
+    else if (name == "--seed") {
+        if (!hostcommon::readWhole(v, 0, UINT32_MAX, whole)) return "--seed needs a whole number 0..4294967295, not '" + v + "'";
+        o.seed = static_cast<unsigned>(whole);
+    } else if (name == "--android-scale") {
+        if (!hostcommon::readFraction(v, number))
+            return "--android-scale needs a number above 0 and at most 1, not '" + v + "'";
+        o.androidScale = static_cast<float>(number);
+    } else if (name == "--frames") {
+        if (!hostcommon::readWhole(v, 0, kMaxFrames, whole))
+            return "--frames needs a whole number 0.." + std::to_string(kMaxFrames) + ", not '" + v + "'";
+        o.frames = whole;
+    } else if (name == "--click") {
+        long long f = 0, x = 0, y = 0;
+        if (!hostcommon::readWhole(w.values[0], 0, kMaxFrames, f) || !hostcommon::readWhole(w.values[1], 0, kMaxPixel, x) ||
+            !hostcommon::readWhole(w.values[2], 0, kMaxPixel, y))
+            return "--click needs a frame 0.." + std::to_string(kMaxFrames) + " and two pixels 0.." +
+                   std::to_string(kMaxPixel) + ", not '" + w.values[0] + " " + w.values[1] + " " + w.values[2] + "'";
+        o.clicks.push_back({f, static_cast<int>(x), static_cast<int>(y)});
+    }
+    return {};
+}
+
+std::optional<DesktopOptions> refuse(const std::string& why) {
+    std::fprintf(stderr, "quenvale: %s\n%s", why.c_str(), kUsage);
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv) {
+    const hostcommon::CommandLine line = hostcommon::readCommandLine(argc, argv, kOptions);
+    if (!line.ok()) return refuse(line.error);
     DesktopOptions o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        double n = 0;
-        bool ok = true;
-        if (arg == "--verbose") o.verbose = true;
-        else if (arg == "--software") o.software = true;
-        else if (arg == "--unpaced") o.unpaced = true;
-        else if (arg == "--click") {
-            double f = 0, x = 0, y = 0;
-            const char* a = value();
-            const char* b = value();
-            const char* c = value();
-            ok = a && b && c && parseNumber(a, f) && parseNumber(b, x) && parseNumber(c, y);
-            if (ok) o.clicks.push_back({static_cast<long long>(f), static_cast<int>(x), static_cast<int>(y)});
-        }
-        else if (arg == "--assets" || arg == "--store" || arg == "--screenshot" || arg == "--android-missing" ||
-                 arg == "--window-shot") {
-            const char* v = value();
-            ok = v != nullptr;
-            if (ok && arg == "--window-shot") o.windowShot = v;
-            if (ok && arg == "--assets") o.assets = v;
-            if (ok && arg == "--store") o.store = v;
-            if (ok && arg == "--screenshot") o.screenshot = v;
-            if (ok && arg == "--android-missing") {
-                std::stringstream list(v);
-                for (std::string m; std::getline(list, m, ',');)
-                    if (!m.empty()) o.androidMissing.insert(m);
-            }
-        } else if (arg == "--seed" || arg == "--android-scale" || arg == "--frames") {
-            const char* v = value();
-            ok = v && parseNumber(v, n);
-            if (ok && arg == "--seed") o.seed = static_cast<unsigned>(n);
-            if (ok && arg == "--android-scale") o.androidScale = static_cast<float>(n);
-            if (ok && arg == "--frames") o.frames = static_cast<long long>(n);
-        } else {
-            std::fprintf(stderr, "quenvale: unknown option '%s'\n%s", arg.c_str(), kUsage);
-            return std::nullopt;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "quenvale: option '%s' needs a valid value\n%s", arg.c_str(), kUsage);
-            return std::nullopt;
-        }
+    for (const hostcommon::OptionWord& w : line.words) {
+        if (w.name.empty()) return refuse("unexpected word '" + w.values.front() + "'");
+        if (std::string err = applyOption(o, w); !err.empty()) return refuse(err);
     }
     return o;
 }
+
+const char* desktopUsage() { return kUsage; }
 
 std::string defaultStorePath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

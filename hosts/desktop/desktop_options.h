@@ -10,12 +10,12 @@ struct DesktopOptions {
     std::string assets;                 // asset folder ("" : the pack built with the project)
     std::string store;                  // store file ("" : under the user's data folder)
     unsigned seed = 1;
-    float androidScale = 1.0f;          // the stand-in's answer to getScaleLevel
+    float androidScale = 1.0f;          // the stand-in's answer to getScaleLevel, in (0, 1]
     std::set<std::string> androidMissing;
     bool verbose = false;               // log lines to standard error
     long long frames = -1;              // quit after this many frames (-1: run until closed)
     std::string screenshot;             // PNG of the last frame, written when quitting
-    bool software = false;              // SDL's software renderer
+    std::string renderer;               // SDL render driver ("software", "opengl", ...); "": SDL's choice
     bool unpaced = false;               // frames as fast as they run (tests), not at the frame rate
     struct Click {
         long long frame = 0;            // pressed before this frame, released before the next
@@ -23,8 +23,11 @@ struct DesktopOptions {
     };
     std::vector<Click> clicks;          // mouse clicks pushed through SDL's own event queue
     std::string windowShot;             // PNG of the window's last frame, read back from the renderer
+    std::string stats;                  // JSON figures of the run, written at exit
+    bool help = false;                  // print the usage on standard output and exit 0
 };
 
 // Parses argv; on a bad option prints why and the usage on stderr and returns nothing.
 std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv);
+const char* desktopUsage();
 std::string defaultStorePath();        // $XDG_DATA_HOME/quenvale/store, else ~/.local/share/quenvale/store

@@ -1,187 +1,118 @@
-// quenvale: the desktop player. Initialise, loop (input, frames at the director's rate, draw),
-// shut down. The mouse is the finger; Escape and Backspace are the back key; minimising the
-// window sends the app to the background.
+// quenvale: the desktop player. Start (options, window, the shared launch), loop (input, the
+// frames that are due, one draw and present for each pass that ran a frame, sleep until the
+// next is due), stop (the last pictures, the shared shutdown).
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
-#include "app/globals.h"
-#include "app/native_entry.h"
+#include "app/launch.h"
 #include "app/standin_android_side.h"
-#include "engine/application.h"
 #include "engine/engine.h"
+#include "hosts/common/frame_pacer.h"
+#include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/desktop_options.h"
 #include "hosts/desktop/mixer_audio.h"
+#include "hosts/desktop/sdl_window.h"
+#include "hosts/desktop/window_shot.h"
 #include "render/scene_renderer.h"
 #include "render/screenshot.h"
 
 namespace {
 
-constexpr int kWindowW = 1024, kWindowH = 768;
-constexpr int kMaxCatchUpFrames = 5;   // after a stall, run at most this many frames at once
+constexpr int kBadInput = 2;
+constexpr int kNoWindow = 3;      // ./run-game plays headless on this status only
+constexpr int kWriteFailed = 1;
 
-// The strip the scale answer leaves free at the bottom, where the Android side shows its banner.
-void drawBannerStrip(SDL_Renderer* r) {
-    if (scale_view >= 1.0f || scale_view <= 0.0f) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    const int strip = static_cast<int>(h * (1.0f - scale_view));
-    SDL_Rect band{0, h - strip, w, strip};
-    SDL_SetRenderDrawColor(r, 40, 60, 110, 255);
-    SDL_RenderFillRect(r, &band);
-    SDL_Rect inner{w / 4, h - strip + strip / 4, w / 2, strip / 2};
-    SDL_SetRenderDrawColor(r, 230, 230, 240, 255);
-    SDL_RenderDrawRect(r, &inner);
+double clockSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// Sleeps until the pacer's next frame is due (wakes early for nothing: input waits in SDL's queue).
+void sleepUntil(double when) {
+    const double left = when - clockSeconds();
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
-// Test clicks go through SDL's own queue, so they take the same path as a real mouse.
-void pushClicks(const DesktopOptions& o, long long frame) {
-    for (const DesktopOptions::Click& c : o.clicks) {
-        if (c.frame != frame && c.frame + 1 != frame) continue;
-        SDL_Event e{};
-        e.type = c.frame == frame ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = c.x;
-        e.button.y = c.y;
-        SDL_PushEvent(&e);
-    }
+GameLaunch launchFor(const DesktopOptions& o, qv::Size frame, MixerAudio* mixer) {
+    GameLaunch how;
+    how.assets = o.assets.empty() ? QV_DEFAULT_ASSETS : o.assets;
+    how.store = o.store.empty() ? defaultStorePath() : o.store;
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(how.store).parent_path(), ignored);
+    how.seed = o.seed;
+    how.frameSize = frame;
+    how.logEcho = o.verbose;
+    if (mixer && mixer->isOpen()) how.audio = mixer;
+    auto side = std::make_unique<StandInAndroidSide>();
+    side->setScaleAnswer(o.androidScale);
+    side->setMissing(o.androidMissing);
+    how.androidSide = std::move(side);
+    return how;
 }
 
-bool saveWindow(SDL_Renderer* r, const std::string& file) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    const bool ok = s && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-                    IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "quenvale: cannot write %s: %s\n", file.c_str(), SDL_GetError());
-    if (s) SDL_FreeSurface(s);
-    return ok;
-}
+struct LoopResult {
+    long long frames = 0;     // game frames run
+    long long presents = 0;   // pictures shown
+    bool windowShotOk = true;
+};
 
-void handleEvent(const SDL_Event& e, bool& mouseDown, bool& quit) {
-    qv::Dispatcher& input = qv::dispatcher();
-    switch (e.type) {
-    case SDL_QUIT:
-        quit = true;
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-            mouseDown = true;
-            input.queueTouch(qv::TouchPhase::Began, {float(e.button.x), float(e.button.y)});
+// Runs until the window closes, the game ends or --frames is reached.
+LoopResult runLoop(const DesktopOptions& o, SDL_Renderer* renderer, render::SceneRenderer& scene) {
+    LoopResult result;
+    DesktopInput input(o.clicks);
+    hostcommon::FramePacer pacer;
+    pacer.restart(clockSeconds());
+    bool quit = false;
+    while (!quit && !qv::director().hasEnded()) {
+        pacer.setInterval(qv::director().frameInterval());
+        const int due = o.unpaced ? 1 : pacer.framesDue(clockSeconds());
+        if (due == 0) input.poll();
+        for (int n = 0; n < due && !quit; ++n) {
+            input.pushClicks(result.frames);
+            input.poll();
+            qv::director().runFrame();
+            ++result.frames;
+            quit = input.quitAsked() || (o.frames >= 0 && result.frames >= o.frames);
         }
-        break;
-    case SDL_MOUSEMOTION:
-        if (mouseDown) input.queueTouch(qv::TouchPhase::Moved, {float(e.motion.x), float(e.motion.y)});
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-            mouseDown = false;
-            input.queueTouch(qv::TouchPhase::Ended, {float(e.button.x), float(e.button.y)});
+        quit = quit || input.quitAsked();
+        if (due > 0) {
+            scene.drawFrame();
+            drawBannerStrip(renderer);
+            if (quit && !o.windowShot.empty()) result.windowShotOk = saveWindowShot(renderer, o.windowShot);
+            SDL_RenderPresent(renderer);
+            ++result.presents;
         }
-        break;
-    case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK)
-            input.queueKey(qv::kKeyBack);
-        break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) qv::Application::instance()->enterBackground();
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) qv::Application::instance()->enterForeground();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            qv::director().setFrameSize({float(e.window.data1), float(e.window.data2)});
-        break;
-    default:
-        break;
+        if (!o.unpaced && !quit) sleepUntil(pacer.nextDue());
     }
+    return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Initialisation
+    // Start
     const auto options = parseDesktopOptions(argc, argv);
-    if (!options) return 2;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "quenvale: no display: %s\n", SDL_GetError());
-        return 1;
+    if (!options) return kBadInput;
+    if (options->help) {
+        std::fputs(desktopUsage(), stdout);
+        return 0;
     }
-    const bool haveSound = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    SDL_Window* window = SDL_CreateWindow("Quenvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowW,
-                                          kWindowH, SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        std::fprintf(stderr, "quenvale: cannot open a window: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, options->software ? SDL_RENDERER_SOFTWARE : 0);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-
-    qv::resetEngine();
-    qv::setLogEcho(options->verbose);
-    qv::assets::setRoot(options->assets.empty() ? QV_DEFAULT_ASSETS : options->assets);
-    const std::string storePath = options->store.empty() ? defaultStorePath() : options->store;
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(storePath).parent_path(), ignored);
-    qv::store().open(storePath);
-    qv::random().seed(options->seed);
-    auto side = std::make_unique<StandInAndroidSide>();
-    side->setScaleAnswer(options->androidScale);
-    side->setMissing(options->androidMissing);
-    setAndroidSide(std::move(side));
+    const DesktopOptions& o = *options;
+    SdlWindow window({.renderer = o.renderer, .vsync = !o.unpaced});
+    if (window.failure() == SdlWindow::Failure::UnknownRenderer) return kBadInput;
+    if (window.failure() != SdlWindow::Failure::None) return kNoWindow;
     std::unique_ptr<MixerAudio> mixer;
-    if (haveSound) mixer = std::make_unique<MixerAudio>();
-    if (mixer && mixer->isOpen()) qv::audio().setDevice(mixer.get());
-    int pw = kWindowW, ph = kWindowH;
-    SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    qv::director().setFrameSize({float(pw), float(ph)});
+    if (window.hasSound()) mixer = std::make_unique<MixerAudio>();
+    launchGame(launchFor(o, window.outputSize(), mixer.get()));
+    auto scene = std::make_unique<render::SceneRenderer>(window.renderer());
 
-    quenvale_native_start();
-    qv::Application* app = qv::Application::instance();
-    app->contextAttributes();
-    app->launch();
-    render::SceneRenderer scene(renderer);
+    // Loop
+    const LoopResult run = runLoop(o, window.renderer(), *scene);
 
-    // Main loop
-    bool quit = false, mouseDown = false;
-    long long framesRun = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    double owed = 0;   // seconds of game time not yet run
-    while (!quit && !qv::director().hasEnded()) {
-        const double interval = qv::director().frameInterval();
-        int due = 1;   // unpaced: one frame a pass
-        if (!options->unpaced) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            owed += double(now - last) / SDL_GetPerformanceFrequency();
-            last = now;
-            due = std::min(kMaxCatchUpFrames, static_cast<int>(owed / interval));
-            owed = std::min(owed - due * interval, interval * kMaxCatchUpFrames);
-        }
-        for (int n = 0; n < due && !quit; ++n) {
-            pushClicks(*options, framesRun);
-            for (SDL_Event e; SDL_PollEvent(&e);) handleEvent(e, mouseDown, quit);
-            qv::director().runFrame();
-            if (options->frames >= 0 && ++framesRun >= options->frames) quit = true;
-        }
-        if (due == 0)
-            for (SDL_Event e; SDL_PollEvent(&e);) handleEvent(e, mouseDown, quit);
-        scene.drawFrame();
-        drawBannerStrip(renderer);
-        if (quit && !options->windowShot.empty()) saveWindow(renderer, options->windowShot);
-        SDL_RenderPresent(renderer);
-        if (!options->unpaced) SDL_Delay(1);
-    }
-
-    // De-initialisation
-    if (!options->screenshot.empty()) render::renderScreenshot(options->screenshot);
-    qv::audio().setDevice(nullptr);
+    // Stop
+    const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot);
+    scene.reset();
+    shutDownGame();
     mixer.reset();
-    qv::resetEngine();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    IMG_Quit();
-    SDL_Quit();
-    return 0;
+    return shotOk && run.windowShotOk ? 0 : kWriteFailed;
 }

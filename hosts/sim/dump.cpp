@@ -2,7 +2,7 @@
 // the last child is the one drawn on top.
 #include "hosts/sim/dump.h"
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "engine/engine.h"
 
 namespace simhost {

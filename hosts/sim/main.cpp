@@ -8,12 +8,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <vector>
 
-#include "app/android_side.h"
-#include "app/native_entry.h"
+#include "app/launch.h"
 #include "app/standin_android_side.h"
-#include "engine/application.h"
 #include "engine/engine.h"
 #include "hosts/sim/script.h"
 #include "hosts/sim/session.h"
@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kNotShown = 3;            // a tap-on or drag-on named a picture no visible node shows
 constexpr qv::Size kFrame{1024, 768};   // the window, from the start
 
 int fail(const std::string& why) {
@@ -44,40 +45,38 @@ bool readScript(const std::string& name, std::string& text) {
     return !in.bad();
 }
 
-// The engine and the game set up as a device would have them before the native start.
-StandInAndroidSide* setUpEngine(const simhost::SimOptions& o, qv::TraceSink& sink) {
-    qv::resetEngine();
-    qv::trace::setSink(&sink);
-    qv::assets::setRoot(o.assets.empty() ? QV_DEFAULT_ASSETS : o.assets);
-    qv::store().open(o.store);   // "" keeps a fresh store in memory
-    qv::random().seed(o.seed);
-    auto side = std::make_unique<StandInAndroidSide>();
-    side->setScaleAnswer(o.androidScale);
-    side->setMissing(o.androidMissing);
-    StandInAndroidSide* kept = side.get();
-    setAndroidSide(std::move(side));
-    qv::director().setFrameSize(kFrame);
-    return kept;
+// What the Android side and the device bring, from the options: the stand-in answers and lacks
+// what the options say; the window is 1024 x 768 from the start.
+GameLaunch launchFor(const simhost::SimOptions& o, qv::TraceSink& sink, StandInAndroidSide*& side) {
+    GameLaunch how;
+    how.assets = o.assets.empty() ? QV_DEFAULT_ASSETS : o.assets;
+    how.store = o.store;   // "" keeps a fresh store in memory
+    how.seed = o.seed;
+    how.frameSize = kFrame;
+    how.trace = &sink;
+    auto standIn = std::make_unique<StandInAndroidSide>();
+    standIn->setScaleAnswer(o.androidScale);
+    standIn->setMissing(o.androidMissing);
+    side = standIn.get();
+    how.androidSide = std::move(standIn);
+    return how;
 }
 
-// Scenes and services go down while the trace is detached, so teardown writes nothing.
-void shutDown() {
-    qv::trace::setSink(nullptr);
-    qv::resetEngine();
-    qv::Application::uninstall();
-    setAndroidSide(nullptr);
-}
+// Everything checked before anything runs: the options, the script, the trace file.
+struct Checked {
+    simhost::SimOptions options;
+    std::vector<simhost::Command> commands;
+    std::FILE* out = nullptr;   // the trace: standard output or the opened file
+};
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Check everything before writing anything
+// -1 when the run may go on; otherwise the exit status, with the reason already said.
+int check(int argc, char** argv, Checked& run) {
     const simhost::OptionsResult parsed = simhost::parseSimOptions(argc, argv);
     if (!parsed.options) {
         std::fputs(simhost::simUsage(), stderr);
         return fail(parsed.error);
     }
-    const simhost::SimOptions& o = *parsed.options;
+    const simhost::SimOptions& o = run.options = *parsed.options;
     if (o.help) {
         std::fputs(simhost::simUsage(), stdout);
         return 0;
@@ -85,32 +84,45 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec))
         return fail("--assets " + o.assets + " is not a folder");
+    if (o.script != "-" && std::filesystem::is_directory(o.script, ec))
+        return fail("the script " + o.script + " is a folder, not a file");
     std::string text;
     if (!readScript(o.script, text)) return fail("cannot read the script " + o.script + ": " + std::strerror(errno));
-    const simhost::ScriptResult script = simhost::parseScript(text);
+    simhost::ScriptResult script = simhost::parseScript(text);
     if (!script.ok()) return fail((o.script == "-" ? std::string("standard input") : o.script) + ": " + script.error);
-    std::FILE* out = o.trace.empty() ? stdout : std::fopen(o.trace.c_str(), "w");
-    if (!out) return fail("cannot write the trace " + o.trace + ": " + std::strerror(errno));
+    run.commands = std::move(script.commands);
+    run.out = o.trace.empty() ? stdout : std::fopen(o.trace.c_str(), "w");
+    if (!run.out) return fail("cannot write the trace " + o.trace + ": " + std::strerror(errno));
+    return -1;
+}
 
-    // Launch in frame 0, as the Android side does: library load, native start, context, launch
-    simhost::JsonLinesTrace sink(out, o.noLog);
-    StandInAndroidSide* side = setUpEngine(o, sink);
-    quenvale_native_start();
-    qv::Application* app = qv::Application::instance();
-    if (app) {
-        app->contextAttributes();
-        app->launch();
-    }
+}  // namespace
 
-    // The script's commands
-    simhost::Session(side).run(script.commands);
+int main(int argc, char** argv) {
+    Checked run;
+    if (const int status = check(argc, argv, run); status >= 0) return status;
 
-    shutDown();
-    const bool written = std::fflush(out) == 0 && !std::ferror(out);
-    if (out != stdout) std::fclose(out);
+    // Start: launched in frame 0, as the Android side does
+    simhost::JsonLinesTrace sink(run.out, run.options.noLog);
+    StandInAndroidSide* side = nullptr;
+    launchGame(launchFor(run.options, sink, side));
+
+    // Loop: the script's commands; a stop keeps the trace written so far
+    const std::optional<std::string> stopped = simhost::Session(side).run(run.commands);
+
+    // Stop: the teardown writes nothing to the trace
+    shutDownGame();
+    const bool written = std::fflush(run.out) == 0 && !std::ferror(run.out);
+    if (run.out != stdout) std::fclose(run.out);
     if (!written) {
         std::fprintf(stderr, "quenvale-sim: the trace could not be written completely\n");
         return 1;
+    }
+    if (stopped) {
+        const std::string& script = run.options.script;
+        std::fprintf(stderr, "quenvale-sim: %s: %s\n", script == "-" ? "standard input" : script.c_str(),
+                     stopped->c_str());
+        return kNotShown;
     }
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "hosts/sim/numbers.h"
+#include "hosts/common/numbers.h"
 
 namespace simhost {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr long long kMaxFrames = 1'000'000'000;   // a generous bound that keeps counts in range
 constexpr double kMaxSeconds = kMaxFrames / 60.0;
 
-enum class Args { None, Seconds, Count, Point, Drag, Key, Number, File };
+enum class Args { None, Seconds, Count, Point, Drag, Key, Number, File, OnNode, DragOnNode };
 
 struct CommandRow {
     const char* name;
@@ -38,7 +38,12 @@ constexpr CommandRow kCommands[] = {
     {"android-scale", Op::AndroidScale, Args::Number, "android-scale F"},
     {"dump", Op::Dump, Args::None, "dump"},
     {"screenshot", Op::Screenshot, Args::File, "screenshot FILE"},
+    {"tap-on", Op::TapOn, Args::OnNode, "tap-on PICTURE [K]"},
+    {"drag-on", Op::DragOn, Args::DragOnNode, "drag-on PICTURE [K] to PICTURE2 [K2] | drag-on PICTURE [K] to X Y"},
 };
+
+// How much of a refused line the message repeats: a line may be megabytes long.
+constexpr size_t kShownChars = 100;
 
 // The blanks that split words (those of isspace), so a line left after trimming has a first word.
 constexpr const char* kBlanks = " \t\n\v\f\r";
@@ -58,8 +63,33 @@ std::vector<std::string> words(std::string_view line) {
 
 bool numbers(const std::vector<std::string>& w, size_t from, size_t n, double* out[]) {
     for (size_t i = 0; i < n; ++i)
-        if (!parseNumber(w[from + i], *out[i])) return false;
+        if (!hostcommon::readNumber(w[from + i], *out[i])) return false;
     return true;
+}
+
+// A picture and an optional position K (from 1) among the nodes showing it: w[from], w[from + 1].
+bool readNodeRef(const std::vector<std::string>& w, size_t from, size_t n, NodeRef& out) {
+    if (n != 1 && n != 2) return false;
+    out.picture = w[from];
+    out.nth = 1;
+    return n == 1 || hostcommon::readWhole(w[from + 1], 1, INT32_MAX, out.nth);
+}
+
+// drag-on PICTURE [K] to (PICTURE2 [K2] | X Y): two numbers after "to" are the point.
+bool readDragOn(const std::vector<std::string>& w, Command& c) {
+    const size_t to = w.size() > 2 && w[2] == "to" ? 2 : w.size() > 3 && w[3] == "to" ? 3 : 0;
+    if (to == 0 || !readNodeRef(w, 1, to - 1, c.from)) return false;
+    const size_t end = to + 1, n = w.size() - end;
+    if (n == 2 && hostcommon::readNumber(w[end], c.x2) && hostcommon::readNumber(w[end + 1], c.y2)) return true;
+    return readNodeRef(w, end, n, c.to);
+}
+
+// The start of a line for a message, cut at a character boundary when it is long.
+std::string shown(std::string_view text) {
+    if (text.size() <= kShownChars) return std::string(text);
+    size_t cut = kShownChars;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;   // inside a UTF-8 sequence
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 // Fills `c` from the words after the command name; false when they do not fit its arguments.
@@ -69,9 +99,9 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
     case Args::None:
         return n == 0;
     case Args::Seconds:
-        return n == 1 && parseNumber(w[1], c.value) && c.value >= 0 && c.value <= kMaxSeconds;
+        return n == 1 && hostcommon::readNumber(w[1], c.value) && c.value >= 0 && c.value <= kMaxSeconds;
     case Args::Count:
-        return n == 1 && parseWhole(w[1], 0, kMaxFrames, c.count);
+        return n == 1 && hostcommon::readWhole(w[1], 0, kMaxFrames, c.count);
     case Args::Point: {
         double* out[] = {&c.x1, &c.y1};
         return n == 2 && numbers(w, 1, 2, out);
@@ -80,7 +110,7 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
         double* out[] = {&c.x1, &c.y1, &c.x2, &c.y2};
         if ((n != 4 && n != 5) || !numbers(w, 1, 4, out)) return false;
         c.count = kDefaultDragMoves;
-        return n == 4 || parseWhole(w[5], 0, kMaxFrames, c.count);
+        return n == 4 || hostcommon::readWhole(w[5], 0, kMaxFrames, c.count);
     }
     case Args::Key:
         if (n != 1) return false;
@@ -88,12 +118,17 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
             c.count = kBackKeyCode;
             return true;
         }
-        return parseWhole(w[1], 0, INT32_MAX, c.count);
+        return hostcommon::readWhole(w[1], 0, INT32_MAX, c.count);
     case Args::Number:
-        return n == 1 && parseNumber(w[1], c.value);
+        return n == 1 && hostcommon::readNumber(w[1], c.value);
     case Args::File:
         c.file = std::string(trim(rest));   // the rest of the line: a file name may hold blanks
         return !c.file.empty();
+    case Args::OnNode:
+        return readNodeRef(w, 1, n, c.from);
+    case Args::DragOnNode:
+        c.count = kDefaultDragMoves;
+        return readDragOn(w, c);
     }
     return false;
 }
@@ -112,14 +147,14 @@ ScriptResult parseScript(const std::string& text) {
         for (const CommandRow& r : kCommands)
             if (w[0] == r.name) row = &r;
         if (!row) {
-            result.error = "line " + std::to_string(lineNo) + ": unknown command '" + w[0] + "'";
+            result.error = "line " + std::to_string(lineNo) + ": unknown command '" + shown(w[0]) + "'";
             return result;
         }
         Command c;
         c.op = row->op;
         c.line = lineNo;
         if (!readArgs(*row, w, line.substr(w[0].size()), c)) {
-            result.error = "line " + std::to_string(lineNo) + ": bad arguments in '" + std::string(line) +
+            result.error = "line " + std::to_string(lineNo) + ": bad arguments in '" + shown(line) +
                            "' (expected: " + row->usage + ")";
             return result;
         }

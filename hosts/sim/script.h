@@ -1,6 +1,7 @@
 // The simulator's script: one command per line, read and checked as a whole before anything
 // runs. Blank lines and lines starting with '#' are skipped; coordinates are screen points
-// (origin bottom left) and numbers may have decimals.
+// (origin bottom left) and numbers may have decimals. `tap-on` and `drag-on` name a node by the
+// picture it shows; the node is looked up when the command runs.
 #pragma once
 
 #include <string>
@@ -8,7 +9,13 @@
 
 namespace simhost {
 
-enum class Op { Wait, Frames, Down, Move, Up, Cancel, Tap, Drag, Key, Background, Foreground, AndroidScale, Dump, Screenshot };
+enum class Op { Wait, Frames, Down, Move, Up, Cancel, Tap, Drag, Key, Background, Foreground, AndroidScale, Dump, Screenshot, TapOn, DragOn };
+
+// The `nth` (from 1, in drawing order) visible node of the running scene showing `picture`.
+struct NodeRef {
+    std::string picture;          // "" for none
+    long long nth = 1;
+};
 
 struct Command {
     Op op = Op::Dump;
@@ -18,6 +25,8 @@ struct Command {
     double value = 0;             // wait: seconds; android-scale: the answer
     long long count = 0;          // frames: N; drag: moves (default 20); key: code
     std::string file;             // screenshot
+    NodeRef from;                 // tap-on: the node tapped; drag-on: the start
+    NodeRef to;                   // drag-on: the end, or none when it is the point (x2, y2)
 };
 
 constexpr long long kDefaultDragMoves = 20;

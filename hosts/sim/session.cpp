@@ -5,6 +5,7 @@
 
 #include "app/standin_android_side.h"
 #include "engine/application.h"
+#include "engine/draw_order.h"
 #include "engine/engine.h"
 #include "hosts/sim/dump.h"
 #include "render/screenshot.h"
@@ -17,17 +18,70 @@ using qv::TouchPhase;
 
 constexpr double kScreenW = 1024, kScreenH = 768;   // the script's screen, in points
 constexpr double kFramesPerSecond = 60;
+constexpr double kPointGrid = 1000;   // a node's centre is kept to a thousandth of a point
+
+const std::string* shownPicture(const qv::Node& node) {
+    if (const auto* sprite = dynamic_cast<const qv::Sprite*>(&node)) return &sprite->file();
+    if (const auto* item = dynamic_cast<const qv::MenuItem*>(&node)) return &item->file();
+    return nullptr;
+}
+
+struct Found {
+    long long count = 0;                  // visible nodes showing the picture, up to the one wanted
+    std::optional<qv::Vec2> centre;       // the wanted one's content centre, in design space
+};
+
+// The visible nodes of the running scene in drawing order, the way they are drawn and hit.
+Found findShown(const NodeRef& ref) {
+    Found found;
+    const qv::Scene* scene = qv::director().runningScene();
+    if (!scene) return found;
+    qv::visitInDrawOrder(*scene, qv::Affine{}, [&](const qv::Node& node, const qv::Affine& toDesign) {
+        const std::string* picture = shownPicture(node);
+        if (found.centre || !picture || *picture != ref.picture || ++found.count != ref.nth) return;
+        const qv::Size size = node.contentSize();
+        found.centre = toDesign.apply({size.width / 2, size.height / 2});
+    });
+    return found;
+}
+
+std::string notShown(const Command& c, const NodeRef& ref, long long count) {
+    std::string why = "line " + std::to_string(c.line) + ": ";
+    if (count == 0) return why + "no visible node of the running scene shows '" + ref.picture + "'";
+    return why + std::to_string(count) + " visible node" + (count == 1 ? "" : "s") + " of the running scene show" +
+           (count == 1 ? "s" : "") + " '" + ref.picture + "', not " + std::to_string(ref.nth);
+}
 
 }  // namespace
 
-void Session::run(const std::vector<Command>& commands) {
-    for (const Command& c : commands) execute(c);
+std::optional<std::string> Session::run(const std::vector<Command>& commands) {
+    for (const Command& c : commands)
+        if (!execute(c)) return stop_;
+    return std::nullopt;
 }
 
 qv::Vec2 Session::toView(double x, double y) {
     const qv::Size frame = qv::director().frameSize();
     return {static_cast<float>(x * frame.width / kScreenW),
             static_cast<float>(frame.height - y * frame.height / kScreenH)};
+}
+
+ScreenPoint Session::fromView(qv::Vec2 view) {
+    const qv::Size frame = qv::director().frameSize();
+    return {view.x * kScreenW / frame.width, (frame.height - view.y) * kScreenH / frame.height};
+}
+
+std::optional<ScreenPoint> Session::centreOf(const Command& c, const NodeRef& ref) {
+    const Found found = findShown(ref);
+    const std::optional<qv::Vec2> design = found.centre;
+    if (!design) {
+        stop_ = notShown(c, ref, found.count);
+        return std::nullopt;
+    }
+    // Off the float noise of the transforms, a centre reads as a script would type it.
+    const ScreenPoint screen = fromView(qv::director().designToView(*design));
+    const auto grid = [](double v) { return std::round(v * kPointGrid) / kPointGrid; };
+    return ScreenPoint{grid(screen.x), grid(screen.y)};
 }
 
 void Session::runFrames(long long n) {
@@ -42,17 +96,22 @@ void Session::touch(qv::TouchPhase phase, double x, double y) {
     runFrames(1);
 }
 
-// down at the start, `count` moves evenly along the line (the last on the end point), up at the end.
-void Session::drag(const Command& c) {
-    touch(TouchPhase::Began, c.x1, c.y1);
-    for (long long i = 1; i <= c.count; ++i) {
-        const double f = static_cast<double>(i) / static_cast<double>(c.count);
-        touch(TouchPhase::Moved, c.x1 + (c.x2 - c.x1) * f, c.y1 + (c.y2 - c.y1) * f);
-    }
-    touch(TouchPhase::Ended, c.x2, c.y2);
+void Session::tap(double x, double y) {
+    touch(TouchPhase::Began, x, y);
+    touch(TouchPhase::Ended, x, y);
 }
 
-void Session::execute(const Command& c) {
+// down at the start, `moves` moves evenly along the line (the last on the end point), up at the end.
+void Session::drag(double x1, double y1, double x2, double y2, long long moves) {
+    touch(TouchPhase::Began, x1, y1);
+    for (long long i = 1; i <= moves; ++i) {
+        const double f = static_cast<double>(i) / static_cast<double>(moves);
+        touch(TouchPhase::Moved, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
+    }
+    touch(TouchPhase::Ended, x2, y2);
+}
+
+bool Session::execute(const Command& c) {
     qv::Application* app = qv::Application::instance();
     switch (c.op) {
     case Op::Wait:
@@ -74,12 +133,25 @@ void Session::execute(const Command& c) {
         touch(TouchPhase::Cancelled, lastX_, lastY_);
         break;
     case Op::Tap:
-        touch(TouchPhase::Began, c.x1, c.y1);
-        touch(TouchPhase::Ended, c.x1, c.y1);
+        tap(c.x1, c.y1);
         break;
     case Op::Drag:
-        drag(c);
+        drag(c.x1, c.y1, c.x2, c.y2, c.count);
         break;
+    case Op::TapOn:
+    case Op::DragOn: {
+        if (qv::director().hasEnded()) break;   // no input after the end, as for the other commands
+        const std::optional<ScreenPoint> start = centreOf(c, c.from);
+        if (!start) return false;
+        if (c.op == Op::TapOn) {
+            tap(start->x, start->y);
+            break;
+        }
+        const std::optional<ScreenPoint> end = c.to.picture.empty() ? ScreenPoint{c.x2, c.y2} : centreOf(c, c.to);
+        if (!end) return false;
+        drag(start->x, start->y, end->x, end->y, c.count);
+        break;
+    }
     case Op::Key:
         if (qv::director().hasEnded()) break;
         qv::dispatcher().queueKey(static_cast<int>(c.count));
@@ -101,6 +173,7 @@ void Session::execute(const Command& c) {
         render::renderScreenshot(c.file);   // a failure is logged there; the script goes on
         break;
     }
+    return true;
 }
 
 }  // namespace simhost

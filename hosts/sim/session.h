@@ -1,8 +1,11 @@
 // A simulator session: runs a checked script against the launched game, one command at a time.
 // Frames run in virtual time; once the director has ended, frames and input stop while the rest
-// of the script is still read.
+// of the script is still read. A `tap-on` or `drag-on` whose picture no visible node shows stops
+// the run there.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/dispatcher.h"
@@ -13,20 +16,30 @@ class StandInAndroidSide;
 
 namespace simhost {
 
+struct ScreenPoint {
+    double x = 0, y = 0;
+};
+
 class Session {
 public:
     explicit Session(StandInAndroidSide* side) : side_(side) {}
-    void run(const std::vector<Command>& commands);
+    // The commands in order; the message of the one that stopped the run ("line N: why"), if any.
+    std::optional<std::string> run(const std::vector<Command>& commands);
 
 private:
-    void execute(const Command& c);
+    bool execute(const Command& c);   // false when a node it names is not shown
     void runFrames(long long n);
     void touch(qv::TouchPhase phase, double x, double y);
-    void drag(const Command& c);
+    void tap(double x, double y);
+    void drag(double x1, double y1, double x2, double y2, long long moves);
     static qv::Vec2 toView(double x, double y);  // screen points (origin bottom left) -> view pixels
+    static ScreenPoint fromView(qv::Vec2 view);  // view pixels -> screen points
+    // The node's centre in screen points; none, with the run's stop message set, when it is not shown.
+    std::optional<ScreenPoint> centreOf(const Command& c, const NodeRef& ref);
 
     StandInAndroidSide* side_ = nullptr;         // not owned: the installed Android side
     double lastX_ = 0, lastY_ = 0;               // where the finger last was (a cancel happens there)
+    std::optional<std::string> stop_;            // why the run stopped early
 };
 
 }  // namespace simhost

@@ -1,43 +1,46 @@
 // The simulator's command line. Options take their value as the next word or after '='.
 #include "hosts/sim/sim_options.h"
 
-#include <string_view>
-#include <vector>
-
-#include "hosts/sim/numbers.h"
+#include "hosts/common/command_line.h"
+#include "hosts/common/numbers.h"
 
 namespace simhost {
 
 namespace {
 
-std::set<std::string> splitCommas(const std::string& list) {
-    std::set<std::string> out;
-    size_t start = 0;
-    while (start <= list.size()) {
-        const size_t comma = std::min(list.find(',', start), list.size());
-        if (comma > start) out.insert(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return out;
-}
+constexpr hostcommon::OptionRow kOptions[] = {
+    {"-h", 0},        {"--help", 0},          {"--no-log", 0},
+    {"--trace", 1},   {"--store", 1},         {"--assets", 1},
+    {"--seed", 1},    {"--android-scale", 1}, {"--android-missing", 1},
+};
 
-// Applies one option with its value; returns an error text, empty when it is good.
-std::string applyOption(SimOptions& o, const std::string& name, const std::string& value) {
+// Applies one option; returns an error text, empty when it is good.
+std::string applyOption(SimOptions& o, const hostcommon::OptionWord& w) {
+    const std::string& name = w.name;
+    if (name == "-h" || name == "--help") {
+        o.help = true;
+        return {};
+    }
+    if (name == "--no-log") {
+        o.noLog = true;
+        return {};
+    }
+    const std::string& value = w.values.front();
     if (value.empty() && name != "--android-missing") return name + " needs a non-empty value";
     if (name == "--trace") o.trace = value;
     else if (name == "--store") o.store = value;
     else if (name == "--assets") o.assets = value;
-    else if (name == "--android-missing") o.androidMissing = splitCommas(value);
+    else if (name == "--android-missing") o.androidMissing = hostcommon::splitCommas(value);
     else if (name == "--seed") {
         long long seed = 0;
-        if (!parseWhole(value, 0, UINT32_MAX, seed)) return "--seed needs a whole number 0..4294967295, not '" + value + "'";
+        if (!hostcommon::readWhole(value, 0, UINT32_MAX, seed))
+            return "--seed needs a whole number 0..4294967295, not '" + value + "'";
         o.seed = static_cast<uint32_t>(seed);
     } else if (name == "--android-scale") {
         double scale = 0;
-        if (!parseNumber(value, scale)) return "--android-scale needs a number, not '" + value + "'";
+        if (!hostcommon::readFraction(value, scale))
+            return "--android-scale needs a number above 0 and at most 1, not '" + value + "'";
         o.androidScale = static_cast<float>(scale);
-    } else {
-        return "unknown option " + name;
     }
     return {};
 }
@@ -48,44 +51,19 @@ OptionsResult bad(std::string why) {
     return r;
 }
 
-bool takesValue(const std::string& name) {
-    static const std::vector<std::string> kValued = {"--trace", "--store", "--assets", "--seed",
-                                                     "--android-scale", "--android-missing"};
-    for (const std::string& v : kValued)
-        if (v == name) return true;
-    return false;
-}
-
 }  // namespace
 
 OptionsResult parseSimOptions(int argc, const char* const* argv) {
+    const hostcommon::CommandLine line = hostcommon::readCommandLine(argc, argv, kOptions);
+    if (!line.ok()) return bad(line.error);
     SimOptions o;
     bool haveScript = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word == "-h" || word == "--help") {
-            o.help = true;
+    for (const hostcommon::OptionWord& w : line.words) {
+        if (!w.name.empty()) {
+            if (std::string err = applyOption(o, w); !err.empty()) return bad(err);
             continue;
         }
-        if (word == "--no-log") {
-            o.noLog = true;
-            continue;
-        }
-        if (word.size() > 2 && word.starts_with("--")) {
-            const size_t eq = word.find('=');
-            const std::string name = word.substr(0, eq);
-            if (!takesValue(name)) return bad("unknown option " + name);
-            std::string value;
-            if (eq != std::string::npos) {
-                value = word.substr(eq + 1);
-            } else {
-                if (i + 1 >= argc) return bad(name + " needs a value");
-                value = argv[++i];
-            }
-            if (std::string err = applyOption(o, name, value); !err.empty()) return bad(err);
-            continue;
-        }
-        if (word.size() > 1 && word.front() == '-') return bad("unknown option " + word);
+        const std::string& word = w.values.front();
         if (haveScript) return bad("more than one script: '" + o.script + "' and '" + word + "'");
         o.script = word;
         haveScript = true;

@@ -10,10 +10,18 @@ void qvjs_init();                          // once, before anything else: state,
 char* qvjs_queryString();                  // the page URL's "?..." part, malloc'ed (free it)
 int qvjs_takeBackPresses();                // presses of the browser's Back button since the last call
 void qvjs_exitDialog();                    // asks the player whether to leave; yes: the page goes back
+void qvjs_consoleWarn(const char* text);   // one line in the browser's console
+
+// The rest of the pack, beside the page at `url` (its index at url + ".json"), fetched into
+// `folder` of the memory file system. State: 0 still coming, 1 in, -1 failed.
+void qvjs_fetchRest(const char* url, const char* folder);
+int qvjs_restState();
+void qvjs_showWaiting(int on);             // the page's note over a game held for the rest
 
 // Drawing. Transforms map the current drawing space to canvas pixels (a, b, c, d, e, f as in
 // x' = a x + c y + e, y' = b x + d y + f); colours are 0..255, alpha 0..1.
 void qvjs_beginFrame(int width, int height);                   // canvas pixels; cleared to black
+void qvjs_endFrame();                                          // after the frame's last drawing
 void qvjs_setTransform(float a, float b, float c, float d, float e, float f);
 void qvjs_setAlpha(float alpha);
 void qvjs_setAdditive(int on);                                 // additive blending of what follows

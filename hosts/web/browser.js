@@ -22,6 +22,13 @@ mergeInto(LibraryManager.library, {
     effectsVolume: 1,
     backPresses: 0,
     historyArmed: false,
+    rest: null,           // the rest of the pack: {state: 0 coming, 1 in, -1 failed; got, total bytes}
+    drawn: 0,             // pictures drawn in this frame, and pictures still being decoded
+    undecoded: 0,
+    firstWholeMs: null,   // when the first frame with every picture drawn was drawn (page clock)
+    heldMs: 0,            // how long the game waited for the rest, and at which frame
+    heldSince: null,
+    heldAtFrame: null,
 
     init: function () {
       QV.ctx = Module['canvas'].getContext('2d', {alpha: false});
@@ -165,6 +172,46 @@ mergeInto(LibraryManager.library, {
       return p;
     },
 
+    // The rest of the pack: its index (names and byte ranges), then its bytes, counted as they
+    // come, then each file written into the memory file system (kept as a view of the one buffer).
+    fetchRest: function (url, folder) {
+      var rest = QV.rest = {state: 0, got: 0, total: 0, inMs: null};
+      var fail = function (why) {
+        rest.state = -1;
+        console.error('Quenvale: the pictures and sounds could not be loaded: ' + why);
+      };
+      var index = null;
+      fetch(url + '.json').then(function (r) {
+        if (!r.ok) throw new Error(url + '.json: HTTP ' + r.status);
+        return r.json();
+      }).then(function (json) {
+        index = json;
+        rest.total = index.bytes;
+        return fetch(url);
+      }).then(function (r) {
+        if (!r.ok) throw new Error(url + ': HTTP ' + r.status);
+        var bytes = new Uint8Array(rest.total);
+        var reader = r.body.getReader();
+        var pump = function () {
+          return reader.read().then(function (part) {
+            if (part.done) return bytes;
+            if (rest.got + part.value.length > bytes.length) throw new Error(url + ': longer than its index');
+            bytes.set(part.value, rest.got);
+            rest.got += part.value.length;
+            return pump();
+          });
+        };
+        return pump();
+      }).then(function (bytes) {
+        if (rest.got !== rest.total) throw new Error(url + ': ' + rest.got + ' of ' + rest.total + ' bytes');
+        index.files.forEach(function (f) {
+          FS.writeFile(folder + '/' + f.name, bytes.subarray(f.start, f.end), {canOwn: true});
+        });
+        rest.state = 1;
+        rest.inMs = performance.now();
+      }).catch(function (e) { fail(e.message || String(e)); });
+    },
+
     // window.quenvale: what tests (and curious players) may ask the running game.
     installHook: function () {
       var text = function (ptr) { return UTF8ToString(ptr); };
@@ -174,6 +221,13 @@ mergeInto(LibraryManager.library, {
         missing: function () { return JSON.parse(text(Module['_qv_hook_missing']())); },
         frames: function () { return Module['_qv_hook_frames'](); },
         pending: function () { return QV.pending; },
+        // The page's loading: the first whole frame, the rest's arrival, the wait for it.
+        loading: function () {
+          var r = QV.rest || {state: 0, got: 0, total: 0, inMs: null};
+          return {firstWholeMs: QV.firstWholeMs, rest: r.state, restBytes: r.total, restInMs: r.inMs,
+                  heldMs: QV.heldMs + (QV.heldSince === null ? 0 : performance.now() - QV.heldSince),
+                  heldAtFrame: QV.heldAtFrame};
+        },
         musicPlaying: function () { return !!(QV.music && !QV.music.paused); },
         // The particle system the game makes from this file (see qv_hook_particles), or null.
         // With contents, the file is first written with them into the page's memory file system.
@@ -212,6 +266,32 @@ mergeInto(LibraryManager.library, {
     return n;
   },
 
+  qvjs_consoleWarn: function (text) { console.warn('Quenvale: ' + UTF8ToString(text)); },
+
+  qvjs_fetchRest__deps: ['$QV'],
+  qvjs_fetchRest: function (url, folder) { QV.fetchRest(UTF8ToString(url), UTF8ToString(folder)); },
+
+  qvjs_restState__deps: ['$QV'],
+  qvjs_restState: function () { return QV.rest ? QV.rest.state : 0; },
+
+  // Over the held game: how much of the rest has come, or that it could not be loaded.
+  qvjs_showWaiting__deps: ['$QV'],
+  qvjs_showWaiting: function (on) {
+    var status = document.getElementById('status');
+    if (on && QV.heldSince === null) {
+      QV.heldSince = performance.now();
+      QV.heldAtFrame = Module['_qv_hook_frames']();
+    } else if (!on && QV.heldSince !== null) {
+      QV.heldMs += performance.now() - QV.heldSince;
+      QV.heldSince = null;
+    }
+    if (!status) return;
+    var r = QV.rest || {state: 0, got: 0, total: 0};
+    status.style.display = on ? '' : 'none';
+    status.textContent = r.state < 0 ? 'Quenvale could not load its pictures and sounds: reload the page to try again.'
+                                     : 'Loading Quenvale… ' + Math.floor(100 * r.got / Math.max(1, r.total)) + '%';
+  },
+
   // Leaving goes back past the entry the Back button uses, to the page before the game.
   qvjs_exitDialog__deps: ['$QV'],
   qvjs_exitDialog: function () {
@@ -228,6 +308,12 @@ mergeInto(LibraryManager.library, {
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, width, height);
+    QV.drawn = QV.undecoded = 0;
+  },
+
+  qvjs_endFrame__deps: ['$QV'],
+  qvjs_endFrame: function () {
+    if (QV.firstWholeMs === null && QV.drawn > 0 && QV.undecoded === 0) QV.firstWholeMs = performance.now();
   },
 
   qvjs_setTransform__deps: ['$QV'],
@@ -242,7 +328,11 @@ mergeInto(LibraryManager.library, {
   qvjs_drawPicture__deps: ['$QV'],
   qvjs_drawPicture: function (path, w, h) {
     var p = QV.picture(UTF8ToString(path));
-    if (!p.bitmap) return 0;
+    if (!p.bitmap) {
+      if (!p.failed) QV.undecoded++;
+      return 0;
+    }
+    QV.drawn++;
     var sw = Math.min(p.bitmap.width, w), sh = Math.min(p.bitmap.height, h);
     if (sw > 0 && sh > 0) QV.ctx.drawImage(p.bitmap, 0, 0, sw, sh, 0, 0, w, h);
     return 1;

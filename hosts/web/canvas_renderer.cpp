@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "engine/draw_order.h"
 #include "engine/engine.h"
 #include "hosts/web/browser.h"

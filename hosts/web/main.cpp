@@ -1,6 +1,7 @@
 // quenvale in a browser: the web host. Initialise (page, engine, store, the web's Android side,
-// sound), launch, then one pass of the loop at each of the browser's animation frames: input,
-// the frames that are due at the director's rate, the store kept, the canvas drawn.
+// sound), start fetching the rest of the pack, launch, then one pass of the loop at each of the
+// browser's animation frames: input, the frames that are due at the director's rate (those the
+// files that are in allow), the store kept, the canvas drawn.
 // The page fills the window; the design space is stretched to it (exact fit).
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -10,7 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/android_side.h"
+#include "base/android_side.h"
 #include "app/native_entry.h"
 #include "engine/application.h"
 #include "engine/engine.h"
@@ -19,6 +20,7 @@
 #include "hosts/web/browser_input.h"
 #include "hosts/web/browser_store.h"
 #include "hosts/web/canvas_renderer.h"
+#include "hosts/web/page_files.h"
 #include "hosts/web/page_hooks.h"
 #include "hosts/web/page_options.h"
 #include "hosts/web/web_android_side.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kAssetRoot = "/assets";               // the pack, preloaded beside the page
+constexpr const char* kFirstPartNote = "/page/first-part.txt";
 constexpr const char* kStorePath = "/store/quenvale.store";
 constexpr const char* kStoreItem = "quenvale.store";        // its local storage key
 constexpr int kMaxCatchUpFrames = 5;                        // after a stall, at most this many at once
@@ -38,6 +41,7 @@ struct Page {
     BrowserStore store;
     webhost::PageTrace trace{store};
     BrowserAudio audio;
+    webhost::PageFiles files;
     int width = 0, height = 0;    // canvas pixels
     double last = 0;              // seconds, the previous pass
     double owed = 0;              // game seconds not yet run
@@ -73,12 +77,16 @@ void pass() {
     fitCanvas(page);
     webhost::deliverBackPresses();
     const int due = static_cast<int>(std::floor(page.owed / interval + kEarly));
-    for (int n = 0; n < due && !qv::director().hasEnded(); ++n) {
+    const auto mayRunNext = [&page] { return page.files.mayRun(qv::director().frameCount() + 1); };
+    for (int n = 0; n < due && !qv::director().hasEnded() && mayRunNext(); ++n) {
         qv::director().runFrame();
         page.store.sync();
     }
-    page.owed -= due * interval;
+    const bool held = !mayRunNext();   // game time stands still until the rest is in
+    page.owed = held ? 0 : page.owed - due * interval;
+    page.files.showHeld(held);
     webhost::drawFrame(page.width, page.height);
+    qvjs_endFrame();
     if (qv::director().hasEnded()) emscripten_cancel_main_loop();
 }
 
@@ -95,11 +103,12 @@ int main() {
 
     qv::resetEngine();
     qv::setLogEcho(page.options.verbose);
-    for (const std::string& w : page.options.warnings) qv::logPrint(qv::LogPriority::Warn, "web", "%s", w.c_str());
+    for (const std::string& w : page.options.warnings) qvjs_consoleWarn(w.c_str());
     qv::trace::setSink(&page.trace);
     webhost::setHookTrace(&page.trace);
     qv::assets::setRoot(kAssetRoot);
     page.store.open(kStorePath, kStoreItem);
+    page.files.start(kFirstPartNote);
     qv::random().seed(page.options.seed);
     setAndroidSide(std::make_unique<WebAndroidSide>(page.options.androidScale, page.options.androidMissing));
     qv::audio().setDevice(&page.audio);

@@ -170,4 +170,27 @@ TEST_F(Drawing, OpaquePicturesAndColourLayersFadeWithOpacity) {
     expectColour(at(300, 400), kWhite, "the same JPEG opaque", 12);
 }
 
+TEST_F(Drawing, CountsDrawsAndTextureSwitchesAndReleasesWhatTheFrameDoesNotDraw) {
+    add("quads.png", 100, 100, 1, 1);
+    add("quads.png", 200, 100, 1, 1);
+    qv::Sprite* corner = add("corner.png", 300, 100, 1, 1);
+    draw();
+    EXPECT_EQ(drawer_->lastFrameStats().drawCalls, 3);
+    EXPECT_EQ(drawer_->lastFrameStats().textureSwitches, 2) << "the second quads.png draws with the same texture";
+    constexpr std::size_t kPicture = 16 * 16 * 4;
+    EXPECT_EQ(drawer_->textureBytes(), 2 * kPicture);
+
+    corner->setVisible(false);
+    draw();
+    drawer_->releaseUndrawnTextures();
+    EXPECT_EQ(drawer_->textureBytes(), kPicture) << "only the drawn picture stays";
+    draw();
+    expectColour(at(96, 96), kBlue, "what was drawn is drawn on after the release");
+
+    corner->setVisible(true);
+    draw();
+    EXPECT_EQ(drawer_->textureBytes(), 2 * kPicture) << "a released picture is made again when drawn";
+    expectColour(at(296, 104), kRed, "and shows");
+}
+
 }  // namespace

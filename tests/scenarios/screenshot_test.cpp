@@ -1,7 +1,10 @@
 // Screenshots through the simulator show the scene: a picture's own colour where it is drawn,
-// and the strip a scale answer of 0.9 leaves free at the bottom stays empty.
+// the screen being left still moving through its fade, and the strip a scale answer of 0.9
+// leaves free at the bottom stays empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "assets/generator/placeholder_files.h"
@@ -32,6 +35,9 @@ std::array<int, 3> placeholderColour(const char* file, int row, int height) {
 void expectNear(const uint8_t* px, std::array<int, 3> want, const char* where) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(px[i], want[i], 6) << where << " channel " << i;
 }
+
+int distance(const uint8_t* a, const uint8_t* b) { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]); }
+int brightness(const uint8_t* px) { return px[0] + px[1] + px[2]; }
 
 }  // namespace
 
@@ -64,5 +70,36 @@ TEST(Screenshot, AScaleOfNinetyTenthsLeavesTheBottomStripEmpty) {
     // Just above the strip the scaled background still shows.
     const uint8_t* above = img.at(30, 680);
     EXPECT_GT(above[0] + above[1] + above[2], 60);
+    fs::remove_all(shot.parent_path());
+}
+
+// Tapping level 1 (300 x 300 at the centre) starts its press pulse and the choice burst as the
+// 1 s fade begins; 19 frames in, the old screen is still drawn under the darkening, with the
+// button shrunk towards 0.8 and the burst's particles out over it.
+TEST(Screenshot, TheScreenBeingLeftMovesThroughItsFade) {
+    const fs::path shot = shotPath("mid_fade.png");
+    const sim::Run run = sim::run(std::string(kToLevelSelect) + "tap 495 362\nframes 18\nscreenshot " + shot.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const sim::Image img = sim::readPng(shot.string());
+    ASSERT_FALSE(img.empty());
+
+    // Across the button above its label: the run of the button's own colour.
+    const int row = 330;
+    const uint8_t* button = img.at(400, row);
+    int left = img.width, right = -1;
+    for (int x = 200; x < 800; ++x)
+        if (distance(img.at(x, row), button) < 12) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    const int width = right - left + 1;
+    EXPECT_LT(width, 0.9 * 300) << "the tapped button kept its full size";
+    EXPECT_GT(width, 0.8 * 300);
+
+    // Particles are brighter than the button they fly over (its label is darker).
+    int bright = 0;
+    for (int y = 300; y < 470; ++y)
+        for (int x = 430; x < 600; ++x) bright += brightness(img.at(x, y)) > brightness(img.at(390, y)) + 30;
+    EXPECT_GT(bright, 100) << "the burst emitted no particles";
     fs::remove_all(shot.parent_path());
 }

@@ -36,6 +36,14 @@ TEST(SimCommandLine, BadInputExitsWithStatusTwoAndWritesNoTrace) {
         {"key without a code", {}, "key home\n", "line 1"},
         {"screenshot without a file", {}, "screenshot\n", "line 1"},
         {"bad line after good ones still stops everything", {}, "wait 1\ndump\ntap 1 1\nwait x\n", "line 4"},
+        {"tap-on without a picture", {}, "tap-on\n", "line 1"},
+        {"tap-on with a zeroth node", {}, "tap-on a.png 0\n", "line 1"},
+        {"tap-on with a fractional node", {}, "tap-on a.png 1.5\n", "line 1"},
+        {"tap-on with a word after the node", {}, "tap-on a.png 2 x\n", "line 1"},
+        {"drag-on without 'to'", {}, "drag-on a.png b.png\n", "line 1"},
+        {"drag-on with nothing after 'to'", {}, "drag-on a.png to\n", "line 1"},
+        {"drag-on to three numbers", {}, "drag-on a.png to 1 2 3\n", "line 1"},
+        {"drag-on with a word for its node", {}, "frames 1\ndrag-on a.png x to b.png\n", "line 2"},
         {"unreadable script", {}, nullptr, "script"},
     };
     for (const BadInputCase& c : cases) {
@@ -45,6 +53,41 @@ TEST(SimCommandLine, BadInputExitsWithStatusTwoAndWritesNoTrace) {
         EXPECT_FALSE(r.traceWritten);
         EXPECT_TRUE(contains(r.stderrText, c.mentions)) << r.stderrText;
     }
+}
+
+// A refused line is echoed up to its first hundred bytes (not cutting a character), however long.
+TEST(SimCommandLine, AnOverlongBadLineIsEchoedOnlyInPart) {
+    struct Case {
+        std::string line;
+        size_t echoed;   // bytes of the line in the message
+    };
+    const std::string longWord(200'000, 'w');
+    const Case cases[] = {
+        {"tap 1 " + longWord, 100},
+        {"jump" + longWord, 100},
+        {"tap-on " + std::string(92, 'a') + "\xC3\xA9 1 2", 99},   // the 100th byte is inside the last letter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 20));
+        const sim::Run r = sim::run("frames 1\n" + c.line + "\n");
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(contains(r.stderrText, "line 2: ")) << r.stderrText;
+        EXPECT_TRUE(contains(r.stderrText, c.line.substr(0, c.echoed) + "...'")) << r.stderrText;
+        EXPECT_LT(r.stderrText.size(), 400u) << r.stderrText.substr(0, 400);
+    }
+}
+
+// A picture that no visible node shows when the command runs stops the run with status 3; the
+// trace up to there is kept, the commands after it do not run.
+TEST(SimScript, TapOnAPictureNotShownStopsWithStatusThreeAndKeepsTheTrace) {
+    const sim::Run r = sim::run("frames 3\ndump\ntap-on Play_Button.png\ndump\n", {"--no-log"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_TRUE(contains(r.stderrText, "line 3")) << r.stderrText;
+    EXPECT_TRUE(contains(r.stderrText, "Play_Button.png")) << r.stderrText;
+    ASSERT_TRUE(r.traceWritten);
+    ASSERT_EQ(r.dumps().size(), 1u);
+    EXPECT_EQ(r.dumps()[0]["f"], 3);
+    EXPECT_TRUE(r.all("input").empty());
 }
 
 TEST(SimScript, GoodScriptRunsEveryCommandToTheEndAndExitsZero) {
@@ -57,6 +100,9 @@ TEST(SimScript, GoodScriptRunsEveryCommandToTheEndAndExitsZero) {
                                 "down 1 1\ncancel\n"
                                 "tap 500 400\n"
                                 "drag 100 100 200 200 3\n"
+                                "tap-on Loading_Background.png\n"
+                                "drag-on Loading_Background.png to Loading_Background.png 1\n"
+                                "drag-on Loading_Background.png 1 to 10 10\n"
                                 "key back\nkey 4\n"
                                 "background\nframes 3\nforeground\n"
                                 "android-scale 0.9\n"
@@ -95,7 +141,7 @@ TEST(SimFrames, EachCommandRunsItsFramesAndADumpBelongsToTheLastOne) {
         {"down 1 1", 1},      {"move 2 2", 1},         {"up 2 2", 1},           {"cancel", 1},
         {"drag 0 0 10 10", 22}, {"drag 0 0 10 10 3", 5}, {"drag 0 0 10 10 0", 2}, {"key back", 1},
         {"key 4", 1},         {"background", 0},       {"frames 2", 2},         {"foreground", 0},
-        {"android-scale 0.5", 0},
+        {"android-scale 0.5", 0}, {"tap-on Loading_Background.png", 2}, {"drag-on Loading_Background.png to 5 5", 22},
     };
     std::string script;
     for (const Row& row : rows) script += std::string(row.command) + "\ndump\n";

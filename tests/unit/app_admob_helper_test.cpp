@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/admob_helper.h"
-#include "app/android_side.h"
-#include "app/globals.h"
+#include "base/admob_helper.h"
+#include "base/android_side.h"
+#include "base/globals.h"
 #include "engine/engine.h"
 
 namespace {

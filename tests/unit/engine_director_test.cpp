@@ -1,5 +1,6 @@
 // The director: the frame clock, scene changes at the end of the frame, transitions and input,
-// and the shared "due" rule of timers and transitions.
+// the old scene moving through its transition, and the shared "due" rule of timers and
+// transitions.
 #include <cmath>
 
 #include "engine_fixture.h"
@@ -71,7 +72,8 @@ TEST_F(Director_, ATransitionSwitchesInputOffAndBackOn) {
     ASSERT_NE(director().transition(), nullptr);
     EXPECT_FALSE(dispatcher().isEnabled());
     EXPECT_TRUE(fresh->isRunning());
-    EXPECT_FALSE(director().transition()->from->isRunning());
+    EXPECT_TRUE(director().transition()->from->isLeaving());
+    EXPECT_FALSE(fresh->isLeaving());
     EXPECT_FALSE(oldGone);   // kept for drawing
     EXPECT_EQ(sink.all("scene")[1].fields,
               (nlohmann::json{{"class", "New"}, {"transition", "fade"}, {"duration", 1.0}}));
@@ -134,6 +136,106 @@ TEST_F(Director_, AReplaceDuringATransitionFinishesTheRunningOneFirst) {
     runFrames(60);
     EXPECT_TRUE(secondGone);
     EXPECT_TRUE(dispatcher().isEnabled());
+}
+
+// Through a fade the old scene's actions (call steps too) and particles go on; its timers,
+// those pending when the fade starts and those set up during it, never run.
+TEST_F(Director_, TheOldSceneMovesThroughItsTransitionButItsTimersEnd) {
+    bool oldGone = false;
+    director().runWithScene(sceneOf("Old", &oldGone));
+    Scene* old = director().runningScene();
+    Node* layer = old->children().front().get();
+    Node* button = layer->addChild(std::make_unique<Node>());
+    button->runAction(act::scaleTo(2.0, 0.0f));
+    ParticleConfig steady;
+    steady.maxParticles = 30;
+    steady.lifespan = 1;
+    steady.speed = 120;   // straight up
+    auto* burst = layer->addChild(std::make_unique<ParticleSystem>("burst.plist", steady));
+    int ticks = 0;
+    bool chainStepRan = false, callStepRan = false, lateTimerRan = false;
+    layer->schedule("tick", [&](float) { ++ticks; });
+    layer->scheduleOnce("chain", [&](float) { chainStepRan = true; }, 0.25);   // due mid-fade
+    layer->runAction(act::sequence(act::delay(0.5), act::call([&] {
+        callStepRan = true;
+        layer->scheduleOnce("late", [&](float) { lateTimerRan = true; }, 0);
+    })));
+    director().replaceScene(sceneOf("New"), {TransitionKind::Fade, 1.0});
+    runFrames(1);   // the fade starts at the end of frame 1
+    ASSERT_EQ(director().transition()->from, old);
+    const size_t particlesAtStart = burst->particles().size();
+
+    runFrames(30);   // frame 31: half way
+    EXPECT_TRUE(old->isLeaving());
+    EXPECT_NEAR(button->scaleX(), 1 - 31.0 / 120, 1e-4);
+    EXPECT_GT(burst->particles().size(), particlesAtStart + 10);
+    ASSERT_FALSE(burst->particles().empty());
+    EXPECT_GT(burst->particles().front().pos.y, 30);   // emitted before the fade, moved through it
+    EXPECT_TRUE(callStepRan);
+    EXPECT_FALSE(layer->isScheduled("late"));
+    EXPECT_EQ(ticks, 1);   // frame 1 only, before the fade started
+
+    runFrames(30);   // frame 61: the fade ends and the old scene goes
+    EXPECT_TRUE(oldGone);
+    EXPECT_FALSE(chainStepRan);
+    EXPECT_FALSE(lateTimerRan);
+    EXPECT_TRUE(director().runningScene()->isRunning());
+    EXPECT_FALSE(director().runningScene()->isLeaving());
+}
+
+// Either scene's action may ask for another replace mid-fade: the running transition ends first,
+// so one scene runs, at most one is left, and input comes back on once the last one ends.
+TEST_F(Director_, AReplaceFromACallStepDuringATransitionEndsItFirstAndLeavesTheEngineSound) {
+    struct Case {
+        const char* name;
+        bool fromOldScene;
+        TransitionKind next;
+    };
+    const Case cases[] = {
+        {"old scene, faded", true, TransitionKind::Fade},
+        {"new scene, faded", false, TransitionKind::Fade},
+        {"old scene, at once", true, TransitionKind::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngine();
+        sink.events.clear();
+        bool firstGone = false, secondGone = false;
+        director().runWithScene(sceneOf("First", &firstGone));
+        auto second = sceneOf("Second", &secondGone);
+        Node* requester = c.fromOldScene ? director().runningScene() : second.get();
+        const Transition next{c.next, c.next == TransitionKind::None ? 0.0 : 1.0};
+        long long calledAt = 0;
+        requester->runAction(act::sequence(act::delay(0.5), act::call([next, &calledAt] {
+            calledAt = frame();
+            director().replaceScene(sceneOf("Third"), next);
+        })));
+        director().replaceScene(std::move(second), {TransitionKind::Fade, 1.0});
+        runFrames(40);
+        ASSERT_GT(calledAt, 1);   // during the first fade
+        EXPECT_TRUE(firstGone);
+        EXPECT_EQ(director().runningScene()->gameClass(), "Third");
+        EXPECT_FALSE(director().runningScene()->isLeaving());
+        if (c.next == TransitionKind::None) {
+            EXPECT_TRUE(secondGone);
+            EXPECT_EQ(director().transition(), nullptr);
+            EXPECT_TRUE(dispatcher().isEnabled());
+            continue;
+        }
+        ASSERT_NE(director().transition(), nullptr);
+        EXPECT_EQ(director().transition()->from->gameClass(), "Second");
+        EXPECT_TRUE(director().transition()->from->isLeaving());
+        EXPECT_FALSE(dispatcher().isEnabled());
+        runFrames(60);
+        EXPECT_TRUE(secondGone);
+        EXPECT_EQ(director().transition(), nullptr);
+        EXPECT_TRUE(dispatcher().isEnabled());
+        const auto switches = sink.all("dispatch");
+        ASSERT_FALSE(switches.empty());
+        EXPECT_TRUE(switches.back().fields["on"].get<bool>());
+        EXPECT_EQ(switches.back().frame, calledAt + 60);
+        EXPECT_EQ(sink.all("scene").size(), 3u);
+    }
 }
 
 TEST_F(Director_, ViewPointsMapToDesignPointsUnderExactFit) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/android_side.h"
-#include "app/globals.h"
+#include "base/android_side.h"
+#include "base/globals.h"
 #include "frame/baby_setting_panel.h"
 #include "frame/setting_playarea.h"
 #include "frame_test_support.h"

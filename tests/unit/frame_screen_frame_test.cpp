@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/android_side.h"
-#include "app/globals.h"
+#include "base/android_side.h"
+#include "base/globals.h"
 #include "frame/screen_frame.h"
 #include "frame_test_support.h"
 

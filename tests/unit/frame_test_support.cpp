@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/globals.h"
+#include "base/globals.h"
 #include "assets/generator/placeholder_files.h"
 #include "tests/unit/service_test_support.h"
 

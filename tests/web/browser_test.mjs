@@ -102,9 +102,10 @@ async function nodeShowing(page, file) {
 // ---- What a person sees ------------------------------------------------------------------
 
 // The screenshot decoded in the page: how many colours, and how much of it is not black.
-async function screenshotLooks(page, file) {
+async function screenshotLooks(page, file, gameRuns = true) {
   await waitUntil(page, 'the pictures to be decoded', () => window.quenvale.pending() === 0);
-  await waitGameSeconds(page, 0.1);   // drawn at least once since
+  if (gameRuns) await waitGameSeconds(page, 0.1);   // drawn at least once since
+  else await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const png = await page.screenshot({ path: file });
   return hook(page, async (b64) => {
     const img = new Image();
@@ -317,6 +318,63 @@ async function particleDescriptions(page, errors) {
               'each refused one gives no system and a missing report');
 }
 
+// ---- Loading over a slow line -------------------------------------------------------------
+
+const kSlowLine = { offline: false, latency: 40, downloadThroughput: 5e6 / 8, uploadThroughput: 5e6 / 8 };   // 5 Mbit/s
+const kBadOptions = ['scale=abc', 'seed=-3'];
+
+// Over a 5 Mbit/s line the loading screen is drawn from its own small part of the pack while the
+// rest comes; at four times the speed the loading screen ends long before the rest is in, so the
+// game waits on the loading screen's picture and builds the main screen only once it is.
+// Page options that do not read are reported in the console, each once.
+async function slowLine(browser, url) {
+  const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: kPixelsPerPoint });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    const warnings = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', kSlowLine);
+    await page.goto(`${url}/?speed=${kSpeed}&${kBadOptions.join('&')}`, { waitUntil: 'commit' });
+
+    await waitUntil(page, 'the first whole frame', () => window.quenvale && window.quenvale.loading().firstWholeMs !== null);
+    const first = await hook(page, () => window.quenvale.loading());
+    if (await hook(page, () => window.quenvale.sceneClass()) !== 'Loading_Screen') fail('the first frame is not the loading screen');
+    console.log(`figure: first drawn frame of the loading screen at 5 Mbit/s, 40 ms: ${(first.firstWholeMs / 1000).toFixed(2)} s`);
+
+    await waitUntil(page, 'the game to wait for the rest of the pack', () => window.quenvale.loading().heldAtFrame !== null);
+    const held = await hook(page, () => ({ frames: window.quenvale.frames(), scene: window.quenvale.sceneClass(),
+                                           note: document.getElementById('status').textContent,
+                                           shown: document.getElementById('status').style.display !== 'none' }));
+    if (held.scene !== 'Loading_Screen' || !held.shown || !/Loading Quenvale… \d+%/.test(held.note))
+      fail(`waiting for the rest: ${JSON.stringify(held)}`);
+    const looks = await screenshotLooks(page, path.join(outDir, 'waiting-for-the-rest.png'), false);
+    if (looks.colours < 20 || looks.lit < 0.5) fail(`the waiting page does not show the loading screen: ${JSON.stringify(looks)}`);
+    if (await hook(page, () => window.quenvale.frames()) !== held.frames) fail('game time went on while the rest was not in');
+
+    await waitForScene(page, 'Mainscreen');
+    const done = await hook(page, () => ({ loading: window.quenvale.loading(), missing: window.quenvale.missing(),
+                                           shown: document.getElementById('status').style.display !== 'none' }));
+    if (done.loading.rest !== 1 || done.missing.length || done.shown)
+      fail(`the main screen came before its files or kept the note: ${JSON.stringify(done)}`);
+    console.log(`figure: the rest of the pack (${(done.loading.restBytes / 1e6).toFixed(1)} MB) in at ` +
+                `${(done.loading.restInMs / 1000).toFixed(2)} s; the game waited ${(done.loading.heldMs / 1000).toFixed(2)} s ` +
+                `on the loading screen at frame ${done.loading.heldAtFrame}`);
+
+    const reported = kBadOptions.map((o) => warnings.filter((w) => w.includes(`page option ${o} `)).length);
+    if (reported.some((n) => n !== 1)) fail(`bad page options reported ${reported} times: ${warnings.join(' | ')}`);
+    if (errors.length) fail(`page errors: ${errors.join('; ')}`);
+    console.log('ok: over a slow line the loading screen comes first, the main screen waits for its files, ' +
+                'bad page options are reported once each');
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const server = await serve(path.resolve(pageDir));
@@ -332,6 +390,7 @@ async function main() {
     await firstVisit(page, `http://127.0.0.1:${server.address().port}`, errors);
     await particleDescriptions(page, errors);
     await afterReload(page, errors);
+    await slowLine(browser, `http://127.0.0.1:${server.address().port}`);
     console.log('browser test passed');
   } catch (e) {
     console.log(`FAIL: ${e.message}`);

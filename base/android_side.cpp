@@ -1,6 +1,6 @@
 // The Android side the bridge calls through: one for the process, installed by the host.
 // Without one every bridge call is skipped (the game carries on as if the method were missing).
-#include "app/android_side.h"
+#include "base/android_side.h"
 
 namespace {
 std::unique_ptr<AndroidSide> gSide;

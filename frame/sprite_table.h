@@ -1,4 +1,4 @@
-// Sprite tables of the activity scenes: one row per picture (file, position, set-up), built in
+// Sprite tables of the screens: one row per picture (file, position, set-up), built in
 // drawing order, and the small rules the scenes share about their items.
 // An item takes part only while its opacity is exactly 255 (armed); 254 looks the same and
 // marks it as waiting for its turn or used up.
@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 
-namespace activity {
+namespace table {
 
 constexpr int kArmed = 255;
 constexpr int kWaiting = 254;
@@ -44,4 +44,4 @@ std::string numberedFile(const char* pattern, int n);
 // Picture files from a printf pattern with one number, first..last.
 std::vector<std::string> numberedFiles(const char* pattern, int first, int last);
 
-}  // namespace activity
+}  // namespace table

@@ -1,10 +1,10 @@
 // Sprite tables of the activity scenes.
-#include "activities/sprite_table.h"
+#include "frame/sprite_table.h"
 
 #include <cstdio>
 #include <utility>
 
-namespace activity {
+namespace table {
 
 void addSprites(qv::Node& layer, std::span<const SpriteRow> rows, qv::Sprite** out) {
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -41,4 +41,4 @@ std::vector<std::string> numberedFiles(const char* pattern, int first, int last)
     return files;
 }
 
-}  // namespace activity
+}  // namespace table

@@ -1,7 +1,7 @@
 // Definitions of the process-wide game state, with their start values.
-#include "app/globals.h"
+#include "base/globals.h"
 
-#include "app/admob_helper.h"
+#include "base/admob_helper.h"
 
 float scale_view = 1.0f;
 int applovin_show = 0;

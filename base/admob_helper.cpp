@@ -1,9 +1,9 @@
 // AdmobHelper: each operation is one row of a table (activity method and log line); they all
 // take the same path through the Android side. getScaleLevel is the only one whose answer is kept.
-#include "app/admob_helper.h"
+#include "base/admob_helper.h"
 
-#include "app/android_side.h"
-#include "app/globals.h"
+#include "base/android_side.h"
+#include "base/globals.h"
 #include "engine/log.h"
 
 namespace {

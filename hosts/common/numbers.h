@@ -1,0 +1,49 @@
+// The number reader of every host: command-line values, script words and page options.
+// A number is decimal, finite and whole to the end of its text: "nan", "inf", "1e400", "3x"
+// and "" are refused, so nothing out of range ever reaches a conversion. A leading '+' is taken.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace hostcommon {
+
+// Any finite decimal number ("3", "-2.5", "1e3").
+inline bool readNumber(std::string_view text, double& out) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);   // from_chars refuses a '+'
+    if (text.empty()) return false;
+    double value = 0;
+    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (err != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+// A number within [lo, hi].
+inline bool readNumberIn(std::string_view text, double lo, double hi, double& out) {
+    double value = 0;
+    if (!readNumber(text, value) || value < lo || value > hi) return false;
+    out = value;
+    return true;
+}
+
+// A fraction in (0, 1]: the Android side's scale answer.
+inline bool readFraction(std::string_view text, double& out) {
+    double value = 0;
+    if (!readNumberIn(text, 0, 1, value) || value == 0) return false;
+    out = value;
+    return true;
+}
+
+// A number with no fraction ("3" or "3.0"), within [lo, hi].
+inline bool readWhole(std::string_view text, long long lo, long long hi, long long& out) {
+    double value = 0;
+    if (!readNumber(text, value) || value != std::floor(value)) return false;
+    if (value < static_cast<double>(lo) || value > static_cast<double>(hi)) return false;
+    if (value >= 0x1p63 || value < -0x1p63) return false;   // hi near the top of long long rounds up
+    out = static_cast<long long>(value);
+    return true;
+}
+
+}  // namespace hostcommon

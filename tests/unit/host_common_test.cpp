@@ -1,0 +1,135 @@
+// What every host shares: the strict number reader, the command-line reader and the frame
+// pacer (in virtual time: the pacer is handed the clock).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/common/command_line.h"
+#include "hosts/common/frame_pacer.h"
+#include "hosts/common/numbers.h"
+
+namespace {
+
+using namespace hostcommon;
+
+TEST(HostNumbers, OnlyFiniteDecimalsInRangeWithNothingTrailingRead) {
+    struct Case {
+        const char* text;
+        bool number, whole, fraction;   // readNumber, readWhole(0..UINT32_MAX), readFraction
+    };
+    const Case cases[] = {
+        {"3", true, true, false},          {"+3", true, true, false},         {"3.0", true, true, false},
+        {"0", true, true, false},          {"1", true, true, true},           {"0.85", true, false, true},
+        {"-5", true, false, false},        {"-1", true, false, false},        {"1e20", true, false, false},
+        {"4294967295", true, true, false}, {"4294967296", true, false, false}, {"1e308", true, false, false},
+        {"1e400", false, false, false},    {"nan", false, false, false},      {"inf", false, false, false},
+        {"-inf", false, false, false},     {"3x", false, false, false},       {"0x10", false, false, false},
+        {" 3", false, false, false},       {"3 ", false, false, false},       {"", false, false, false},
+        {"+", false, false, false},        {"1.5", true, false, false},       {"-0.5", true, false, false},
+        {"1.0000001", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double d = -7;
+        long long w = -7;
+        EXPECT_EQ(readNumber(c.text, d), c.number);
+        EXPECT_EQ(readWhole(c.text, 0, UINT32_MAX, w), c.whole);
+        EXPECT_EQ(readFraction(c.text, d), c.fraction);
+    }
+    long long w = 0;
+    EXPECT_FALSE(readWhole("9223372036854775807", 0, INT64_MAX, w)) << "rounds to 2^63, past long long";
+    EXPECT_TRUE(readWhole("-12", -20, -10, w));
+    EXPECT_EQ(w, -12);
+}
+
+struct Line {
+    std::vector<const char*> argv;
+    std::string error;                        // "" when it reads
+    std::vector<std::vector<std::string>> words;   // name then values, for each word read
+};
+
+TEST(HostCommandLine, OptionsByTableWithValuesAsNextWordsOrAfterEquals) {
+    const OptionRow table[] = {{"--flag", 0}, {"-h", 0}, {"--one", 1}, {"--three", 3}};
+    const Line cases[] = {
+        {{"--flag", "--one", "v", "file"}, "", {{"--flag"}, {"--one", "v"}, {"", "file"}}},
+        {{"--one=a=b", "-", "-h"}, "", {{"--one", "a=b"}, {"", "-"}, {"-h"}}},
+        {{"--one="}, "", {{"--one", ""}}},
+        {{"--three", "1", "2", "3"}, "", {{"--three", "1", "2", "3"}}},
+        {{"--one", "--flag"}, "", {{"--one", "--flag"}}},   // a value may look like an option
+        {{"--bogus"}, "unknown option --bogus", {}},
+        {{"-x"}, "unknown option -x", {}},
+        {{"--"}, "unknown option --", {}},
+        {{"--one"}, "--one needs a value", {}},
+        {{"--three", "1", "2"}, "--three needs a value", {}},
+        {{"--flag=1"}, "--flag takes no value", {}},
+        {{"--three=1"}, "--three needs its values as separate words", {}},
+    };
+    for (const Line& c : cases) {
+        std::vector<const char*> argv{"prog"};
+        argv.insert(argv.end(), c.argv.begin(), c.argv.end());
+        SCOPED_TRACE(c.argv.empty() ? "" : c.argv.front());
+        const CommandLine line = readCommandLine(static_cast<int>(argv.size()), argv.data(), table);
+        EXPECT_EQ(line.error, c.error);
+        if (!c.error.empty()) continue;
+        std::vector<std::vector<std::string>> got;
+        for (const OptionWord& w : line.words) {
+            got.push_back({w.name});
+            if (w.name.empty()) got.back() = {""};
+            got.back().insert(got.back().end(), w.values.begin(), w.values.end());
+        }
+        EXPECT_EQ(got, c.words);
+    }
+    EXPECT_EQ(splitCommas(",a,,b,a,"), (std::set<std::string>{"a", "b"}));
+}
+
+// Runs the pacer over a list of pass times and returns the frames due at each.
+std::vector<int> pace(FramePacer pacer, const std::vector<double>& times) {
+    pacer.restart(0);
+    std::vector<int> due;
+    for (double t : times) due.push_back(pacer.framesDue(t));
+    return due;
+}
+
+TEST(HostFramePacer, FramesDueFollowTheClockWithBoundedCatchUp) {
+    constexpr double f = 1.0 / 60;
+    struct Case {
+        const char* what;
+        FramePacer::Settings settings;
+        std::vector<double> times;
+        std::vector<int> due;
+    };
+    const Case cases[] = {
+        {"display at the frame rate: one a pass", {}, {f, 2 * f, 3 * f, 4 * f}, {1, 1, 1, 1}},
+        {"jitter around the frame rate still one a pass", {}, {0.9 * f, 2.1 * f, 2.85 * f, 4.1 * f}, {1, 1, 1, 1}},
+        {"a fast loop waits for the frame", {}, {0.2 * f, 0.4 * f, 0.6 * f, 0.8 * f, 1.0 * f}, {0, 0, 0, 1, 0}},
+        {"a display at half the rate: two a pass", {}, {2 * f, 4 * f, 6 * f}, {2, 2, 2}},
+        {"a stall makes up five and drops the rest", {}, {f, 100 * f, 101 * f}, {1, 5, 1}},
+        {"a clock that steps back owes nothing", {}, {f, 0.5 * f, 2 * f}, {1, 0, 1}},
+        {"twice the speed, twice the frames", {.speed = 2}, {f, 2 * f, 100 * f}, {2, 2, 10}},
+        {"thirty a second", {.interval = 2 * f}, {f, 2 * f, 4 * f, 5 * f}, {0, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pace(FramePacer(c.settings), c.times), c.due);
+    }
+}
+
+TEST(HostFramePacer, SleepingUntilNextDueRunsExactlyTheFrameRate) {
+    FramePacer pacer;
+    pacer.restart(10);
+    double now = 10;
+    long long frames = 0, passes = 0;
+    while (now < 70) {   // a minute of sleeping exactly as told, 1 ms late each time
+        frames += pacer.framesDue(now);
+        now = pacer.nextDue() + 0.001;
+        ++passes;
+    }
+    EXPECT_NEAR(static_cast<double>(frames), 3600, 1);
+    EXPECT_NEAR(static_cast<double>(passes), 3600, 2) << "one frame for each wake";
+    FramePacer fresh;
+    fresh.restart(5);
+    EXPECT_NEAR(fresh.nextDue(), 5 + 0.75 / 60, 1e-12) << "due a quarter of an interval early";
+}
+
+}  // namespace
