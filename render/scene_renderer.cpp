@@ -1,13 +1,12 @@
-// SceneRenderer: scene graph -> textured quads, so every node's full affine transform (anchor,
-// scale, rotation, parents) is drawn exactly: upright and quarter-turned ones as blits, any other
-// turn as triangles through SDL_RenderGeometry.
+// SceneRenderer: the frame composition's primitives as SDL textured quads, so every node's full
+// affine transform (anchor, scale, rotation, parents) is drawn exactly: upright and quarter-turned
+// ones as blits, any other turn as triangles through SDL_RenderGeometry.
 #include "render/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/draw_order.h"
 
 namespace render {
 
@@ -64,7 +63,14 @@ SDL_Color tint(qv::Color3 c, float alpha) {
     return SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255)};
 }
 
-// Design points about the screen centre scaled by s, then to pixels.
+SDL_Color sdlColour(qv::Color4 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+std::size_t bytesOf(SDL_Texture* tex) {
+    int w = 0, h = 0;
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0) return 0;
+    return static_cast<std::size_t>(w) * h * 4;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
@@ -75,13 +81,27 @@ SceneRenderer::~SceneRenderer() {
     if (target_) SDL_DestroyTexture(target_);
 }
 
-void SceneRenderer::drawFrame() {
+void SceneRenderer::drawFrame(float bannerScale) {
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     textures_.beginFrame();
     current_ = {};
     lastTexture_ = nullptr;
-    drawComposed();
+    composeFrame(*this, {width_, height_, bannerScale});
     last_ = current_;
+    if (scenes_.changed()) {   // keep what the scenes on show can draw, release the rest
+        const std::unordered_set<std::string> keep = picturesOf(scenesOnShow());
+        textures_.releaseUnused([&](const std::string& path) { return keep.count(path) > 0; });
+        const qv::ActiveTransition* t = qv::director().transition();
+        if (target_ && !(t && t->spec.kind == qv::TransitionKind::RadialCW)) {
+            SDL_DestroyTexture(target_);
+            target_ = nullptr;
+        }
+    }
 }
+
+std::size_t SceneRenderer::textureBytes() const { return textures_.bytes() + bytesOf(target_); }
+
+void SceneRenderer::releaseUndrawnTextures() { textures_.releaseUnused(); }
 
 void SceneRenderer::counted(SDL_Texture* tex) {
     ++current_.drawCalls;
@@ -89,79 +109,47 @@ void SceneRenderer::counted(SDL_Texture* tex) {
     if (tex) lastTexture_ = tex;
 }
 
-void SceneRenderer::releaseUndrawnTextures() { textures_.releaseUnused(); }
-
-void SceneRenderer::drawComposed() {
-    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+void SceneRenderer::clear() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const qv::Size design = qv::director().windowSize();
-    const float sx = width_ / std::max(1.0f, design.width), sy = height_ / std::max(1.0f, design.height);
-    const qv::Affine designToScreen{sx, 0, 0, -sy, 0, static_cast<float>(height_)};
-
-    const qv::ActiveTransition* t = qv::director().transition();
-    if (!t) {
-        if (const qv::Scene* scene = qv::director().runningScene()) drawScene(*scene, designToScreen, 1);
-        return;
-    }
-    const float p = t->progress();
-    switch (t->spec.kind) {
-    case qv::TransitionKind::Fade:   // through black: out in the first half, in during the second
-        if (p < 0.5f) {
-            if (t->from) drawScene(*t->from, designToScreen, 1);
-            fillBlack(p * 2);
-        } else {
-            if (t->to) drawScene(*t->to, designToScreen, 1);
-            fillBlack((1 - p) * 2);
-        }
-        break;
-    case qv::TransitionKind::ProgressInOut:   // the old scene shrinks away, the new one grows in
-        if (t->from) drawScene(*t->from, qv::scaledAboutCentre(designToScreen, 1 - p, design), 1);
-        if (t->to) drawScene(*t->to, qv::scaledAboutCentre(designToScreen, p, design), 1);
-        break;
-    case qv::TransitionKind::RadialCW:
-        if (t->from) drawScene(*t->from, designToScreen, 1);
-        drawRadial(*t, designToScreen);
-        break;
-    case qv::TransitionKind::None:
-        if (t->to) drawScene(*t->to, designToScreen, 1);
-        break;
-    }
 }
 
-void SceneRenderer::drawScene(const qv::Node& scene, const qv::Affine& designToScreen, float alpha) {
-    qv::visitInDrawOrder(scene, designToScreen,
-                         [&](const qv::Node& node, const qv::Affine& toScreen) { drawContent(node, toScreen, alpha); });
+void SceneRenderer::picture(const std::string& path, const qv::Affine& toScreen, qv::Size size, qv::Color4 tint,
+                            Blend blend) {
+    SDL_Texture* tex = textures_.picture(path);
+    if (!tex) return;
+    if (blend == Blend::Additive) return drawBlended(tex, toScreen, size.width, tint, blend);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    // A texture-only swap keeps the built rectangle: show that much of the new picture.
+    drawQuad(tex, toScreen, size.width, size.height, sdlColour(tint), std::min(1.0f, size.width / std::max(1, tw)),
+             std::min(1.0f, size.height / std::max(1, th)));
 }
 
-void SceneRenderer::drawContent(const qv::Node& node, const qv::Affine& toScreen, float alpha) {
-    const float a = alpha * node.opacity() / 255.0f;
-    const qv::Size size = node.contentSize();
-    if (auto* sprite = dynamic_cast<const qv::Sprite*>(&node)) {
-        const qv::Picture* pic = sprite->hasPicture() ? qv::pictures().get(sprite->file()) : nullptr;
-        SDL_Texture* tex = pic ? textures_.picture(pic->path) : nullptr;
-        if (!tex || size.width <= 0 || size.height <= 0) return;
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        // A texture-only swap keeps the built rectangle: show that much of the new picture.
-        drawQuad(tex, toScreen, size.width, size.height, tint(sprite->color(), a),
-                 std::min(1.0f, size.width / std::max(1, tw)), std::min(1.0f, size.height / std::max(1, th)));
-    } else if (auto* item = dynamic_cast<const qv::MenuItem*>(&node)) {
-        const qv::Picture* pic = qv::pictures().get(item->file());
-        if (SDL_Texture* tex = pic ? textures_.picture(pic->path) : nullptr)
-            drawQuad(tex, toScreen, size.width, size.height, tint({}, a));
-    } else if (auto* label = dynamic_cast<const qv::Label*>(&node)) {
-        int w = 0, h = 0;
-        SDL_Texture* tex = label->fontPath().empty()
-                               ? nullptr
-                               : textures_.text(label->fontPath(), label->fontSize(), label->text(), label->color(), &w, &h);
-        if (tex && size.width > 0 && size.height > 0) drawQuad(tex, toScreen, size.width, size.height, tint({}, a));
-    } else if (auto* colour = dynamic_cast<const qv::ColorLayer*>(&node)) {
-        if (a > 0) drawQuad(nullptr, toScreen, size.width, size.height, tint(colour->color(), a));
-    } else if (auto* ps = dynamic_cast<const qv::ParticleSystem*>(&node)) {
-        drawParticles(*ps, toScreen, a);
-    }
+void SceneRenderer::dot(const qv::Affine& toScreen, float size, qv::Color4 colour, Blend blend) {
+    if (SDL_Texture* tex = textures_.dot()) drawBlended(tex, toScreen, size, colour, blend);
+}
+
+// A square particle blended as its system asks (the texture's own mode is put back).
+void SceneRenderer::drawBlended(SDL_Texture* tex, const qv::Affine& toScreen, float size, qv::Color4 colour,
+                                Blend blend) {
+    SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &kept);
+    SDL_SetTextureBlendMode(tex, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    drawQuad(tex, toScreen, size, size, sdlColour(colour));
+    SDL_SetTextureBlendMode(tex, kept);
+}
+
+void SceneRenderer::text(const qv::Label& label, const qv::Affine& toScreen, float alpha) {
+    int w = 0, h = 0;
+    SDL_Texture* tex = textures_.text(label.fontPath(), label.fontSize(), label.text(), label.color(), &w, &h);
+    const qv::Size size = label.contentSize();
+    if (tex) drawQuad(tex, toScreen, size.width, size.height, tint({}, alpha));
+}
+
+void SceneRenderer::fill(const qv::Affine& toScreen, qv::Size size, qv::Color4 colour) {
+    drawQuad(nullptr, toScreen, size.width, size.height, sdlColour(colour));
 }
 
 // The node-space rectangle (0,0)-(w,h) under `toScreen`; texture v runs downwards.
@@ -233,60 +221,53 @@ void SceneRenderer::drawQuarterTurn(SDL_Texture* tex, const qv::Affine& toScreen
     blit(renderer_, tex, keptPart(tex, u1, v1), dst, color, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
-void SceneRenderer::drawParticles(const qv::ParticleSystem& ps, const qv::Affine& toScreen, float alpha) {
-    const qv::ParticleConfig& cfg = ps.config();
-    SDL_Texture* tex = nullptr;
-    if (!cfg.textureFile.empty())
-        if (const qv::Picture* pic = qv::pictures().get(cfg.textureFile)) tex = textures_.picture(pic->path);
-    if (!tex) tex = textures_.dot();
-    if (!tex) return;
-    SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex, &kept);
-    SDL_SetTextureBlendMode(tex, cfg.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    for (const qv::Particle& p : ps.particles()) {
-        if (p.size <= 0) continue;
-        const qv::Affine local = qv::Affine::translation(p.pos.x, p.pos.y) * qv::Affine::rotationClockwise(p.spin) *
-                                 qv::Affine::translation(-p.size / 2, -p.size / 2);
-        auto channel = [](float c) { return static_cast<Uint8>(std::clamp(c, 0.0f, 1.0f) * 255); };
-        const SDL_Color c{channel(p.color[0]), channel(p.color[1]), channel(p.color[2]), channel(p.color[3] * alpha)};
-        drawQuad(tex, toScreen * local, p.size, p.size, c);
-    }
-    SDL_SetTextureBlendMode(tex, kept);
-}
-
-// The new scene revealed by a clock hand sweeping clockwise from twelve o'clock.
-void SceneRenderer::drawRadial(const qv::ActiveTransition& t, const qv::Affine& designToScreen) {
-    SDL_Texture* target = t.to ? sceneTarget() : nullptr;
-    if (!target) return;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target);
+// What follows is drawn into the target; endPie shows the pie of it, swept clockwise from
+// twelve o'clock.
+void SceneRenderer::beginPie(qv::Vec2 centre, float radius, float sweep) {
+    pieCentre_ = centre;
+    pieRadius_ = radius;
+    pieSweep_ = sweep;
+    if (!sceneTarget() || SDL_SetRenderTarget(renderer_, target_) != 0) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawScene(*t.to, designToScreen, 1);
-    SDL_SetRenderTarget(renderer_, previous);
+}
 
-    const float cx = width_ / 2.0f, cy = height_ / 2.0f, radius = std::hypot(cx, cy) + 2;
-    const float sweep = t.progress() * 2 * kPi;
-    const int steps = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 36))));
+// The pie is cut to the output, so that every texture coordinate stays inside the target (SDL
+// draws nothing for coordinates outside 0..1): a fan from the centre to the points where rays at
+// the sweep's ends and at the output's corners leave the output, so each edge of it is straight.
+void SceneRenderer::endPie() {
+    if (!target_ || SDL_GetRenderTarget(renderer_) != target_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const qv::Vec2 c{std::clamp(pieCentre_.x, 0.0f, w), std::clamp(pieCentre_.y, 0.0f, h)};
+    std::vector<float> angles{0, pieSweep_};   // clockwise from straight up (screen y grows down)
+    for (const qv::Vec2 corner : {qv::Vec2{0, 0}, qv::Vec2{w, 0}, qv::Vec2{w, h}, qv::Vec2{0, h}}) {
+        float a = std::atan2(corner.x - c.x, c.y - corner.y);
+        if (a < 0) a += 2 * kPi;
+        if (a < pieSweep_) angles.push_back(a);
+    }
+    std::sort(angles.begin(), angles.end());
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
     auto vertex = [&](float x, float y) {
-        v.push_back(SDL_Vertex{{x, y}, SDL_Color{255, 255, 255, 255}, {x / width_, y / height_}});
+        x = std::clamp(x, 0.0f, w);
+        y = std::clamp(y, 0.0f, h);
+        v.push_back(SDL_Vertex{{x, y}, SDL_Color{255, 255, 255, 255}, {x / w, y / h}});
     };
-    vertex(cx, cy);
-    for (int i = 0; i <= steps; ++i) {
-        const float ang = sweep * i / steps;   // clockwise from straight up (screen y grows down)
-        vertex(cx + radius * std::sin(ang), cy - radius * std::cos(ang));
-        if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+    vertex(c.x, c.y);
+    for (const float a : angles) {
+        const float dx = std::sin(a), dy = -std::cos(a);
+        float t = pieRadius_;
+        if (dx > 1e-6f) t = std::min(t, (w - c.x) / dx);
+        if (dx < -1e-6f) t = std::min(t, -c.x / dx);
+        if (dy > 1e-6f) t = std::min(t, (h - c.y) / dy);
+        if (dy < -1e-6f) t = std::min(t, -c.y / dy);
+        vertex(c.x + t * dx, c.y + t * dy);
+        const int n = static_cast<int>(v.size()) - 1;
+        if (n > 1) idx.insert(idx.end(), {0, n - 1, n});
     }
-    counted(target);
-    SDL_RenderGeometry(renderer_, target, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
-}
-
-void SceneRenderer::fillBlack(float alpha) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255));
-    counted(nullptr);
-    SDL_RenderFillRect(renderer_, nullptr);
+    counted(target_);
+    SDL_RenderGeometry(renderer_, target_, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 SDL_Texture* SceneRenderer::sceneTarget() {
@@ -295,6 +276,7 @@ SDL_Texture* SceneRenderer::sceneTarget() {
     if (!target_ || w != width_ || h != height_) {
         if (target_) SDL_DestroyTexture(target_);
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_BLEND);
     }
     return target_;
 }

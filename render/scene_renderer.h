@@ -1,11 +1,16 @@
-// SceneRenderer: draws the director's running scene, or a transition in progress, onto an SDL
-// renderer whose output is the frame (design space stretched to the frame, exact fit).
+// SceneRenderer: draws frames as the frame composition lays them out (render/frame_composition.h)
+// onto an SDL renderer whose output is the frame: the picture letterboxed in the output.
 // Draws what it has: a picture or font that cannot be loaded is skipped, never fatal.
+// Textures are kept while the scenes on show can draw them: after a scene change, the ones no
+// scene on show uses are released.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+
 #include "engine/engine.h"
+#include "render/frame_composition.h"
 #include "render/texture_store.h"
 
 namespace render {
@@ -17,38 +22,47 @@ struct FrameStats {
     int textureSwitches = 0;
 };
 
-class SceneRenderer {
+class SceneRenderer : private FrameCanvas {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);
-    ~SceneRenderer();
+    ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void drawFrame();   // clears to black, then the scene or the transition
+    // Clears to black, then the scene or the transition, the banner strip of a scale answer
+    // below 1, and the bars.
+    void drawFrame(float bannerScale = 1);
 
     FrameStats lastFrameStats() const { return last_; }
-    std::size_t textureBytes() const { return textures_.bytes(); }   // decoded texture bytes held now
+    std::size_t textureBytes() const;   // decoded texture bytes held now
     void releaseUndrawnTextures();   // low memory: every texture the last frame did not draw
 
 private:
-    void drawComposed();
-    void drawScene(const qv::Node& scene, const qv::Affine& designToScreen, float alpha);
-    void drawContent(const qv::Node& node, const qv::Affine& toScreen, float alpha);
+    // FrameCanvas
+    void clear() override;
+    void picture(const std::string& path, const qv::Affine& toScreen, qv::Size size, qv::Color4 tint,
+                 Blend blend) override;
+    void dot(const qv::Affine& toScreen, float size, qv::Color4 colour, Blend blend) override;
+    void text(const qv::Label& label, const qv::Affine& toScreen, float alpha) override;
+    void fill(const qv::Affine& toScreen, qv::Size size, qv::Color4 colour) override;
+    void beginPie(qv::Vec2 centre, float radius, float sweep) override;
+    void endPie() override;
+
     void drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
                   float u1 = 1, float v1 = 1);
     void drawRect(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color, float u1, float v1);
     void drawQuarterTurn(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color, float u1,
                          float v1);
-    void drawParticles(const qv::ParticleSystem& ps, const qv::Affine& toScreen, float alpha);
-    void drawRadial(const qv::ActiveTransition& t, const qv::Affine& designToScreen);
-    void fillBlack(float alpha);
+    void drawBlended(SDL_Texture* tex, const qv::Affine& toScreen, float size, qv::Color4 colour, Blend blend);
     SDL_Texture* sceneTarget();
     void counted(SDL_Texture* tex);   // before each drawing call
 
-
     SDL_Renderer* renderer_ = nullptr;
     TextureStore textures_;
-    SDL_Texture* target_ = nullptr;   // the incoming scene of a radial transition
+    SceneChangeWatch scenes_;
+    SDL_Texture* target_ = nullptr;   // what a pie shows (the incoming scene of a radial transition)
+    qv::Vec2 pieCentre_{};
+    float pieRadius_ = 0, pieSweep_ = 0;
     int width_ = 0;                   // output size, pixels
     int height_ = 0;
     FrameStats current_;

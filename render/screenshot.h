@@ -5,5 +5,7 @@
 #include <string>
 
 namespace render {
-bool renderScreenshot(const std::string& file);   // false (and a log line) when it cannot write
+// bannerScale: the scale answer, whose banner strip shows below 1. False (and a log line) when
+// it cannot write.
+bool renderScreenshot(const std::string& file, float bannerScale = 1);
 }

@@ -16,6 +16,8 @@
 
 #include "manifest.h"
 #include "painter.h"
+#include "placeholder_files.h"
+#include "sound_files.h"
 #include "speech.h"
 
 namespace fs = std::filesystem;
@@ -38,13 +40,15 @@ bool parseOptions(int argc, char** argv, Options& o) {
     return !o.outDir.empty() && !o.fontPath.empty();
 }
 
+bool writeSound(const std::string& path, const std::string& mp3) { return !mp3.empty() && qvassets::writeFile(path, mp3); }
+
 bool writeEntry(const qvassets::Entry& e, const std::string& path, const qvassets::NameFont& font, bool speech) {
     switch (e.kind) {
     case qvassets::Kind::Voice:
-        if (speech && qvassets::speakToWav(qvassets::spokenText(e.name), path)) return true;
-        return qvassets::writeFile(path, qvassets::toneWav(e.name));   // no synthesizer: a tone
+        if (speech && qvassets::speakToMp3(qvassets::spokenText(e.name), path)) return true;
+        return writeSound(path, qvassets::toneMp3(e.name));   // no synthesizer: a tone
     case qvassets::Kind::Picture: return qvassets::writePicture(path, e.name, e.width, e.height, font);
-    case qvassets::Kind::Sound: return qvassets::writeFile(path, qvassets::toneWav(e.name));
+    case qvassets::Kind::Sound: return writeSound(path, qvassets::toneMp3(e.name));
     case qvassets::Kind::Particles: return qvassets::writeFile(path, qvassets::burstPlist(e.name));
     case qvassets::Kind::Font:
         return qvassets::writeFile(path, {reinterpret_cast<const char*>(font.bytes().data()), font.bytes().size()});

@@ -1,6 +1,6 @@
-// Placeholder files other than pictures: short tones, particle bursts that remove themselves,
-// and the colour every placeholder of a name shares. A tone is a WAV file even under an .mp3
-// name: players detect the format from the content. Header-only, so tests can check the bytes.
+// Placeholder files other than pictures: the samples of short tones (sound_files.h makes them
+// MP3 files), particle bursts that remove themselves, and the colour every placeholder of a
+// name shares. Header-only, so tests can check the bytes.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qvassets {
 
@@ -18,18 +19,12 @@ namespace qvassets {
 //----------------------------------------------------------------------------------
 namespace detail {
 
-constexpr int kSampleRate = 22050;      // Hz
-constexpr double kToneSeconds = 0.15;
 constexpr double kFadeSeconds = 0.01;   // no click at either end
 constexpr double kBurstSeconds = 0.4;   // emitting; the system is gone once its particles die
 
 //----------------------------------------------------------------------------------
 // Module Internal Functions Definition
 //----------------------------------------------------------------------------------
-inline void putLE(std::string& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 inline uint64_t fnv1a(std::string_view s) {
     uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : s) h = (h ^ c) * 0x100000001b3ull;
@@ -41,6 +36,9 @@ inline uint64_t fnv1a(std::string_view s) {
 //----------------------------------------------------------------------------------
 // Module Functions Definition
 //----------------------------------------------------------------------------------
+constexpr int kToneSampleRate = 22050;   // Hz
+constexpr double kToneSeconds = 0.15;
+
 struct Rgb {
     float r = 0, g = 0, b = 0;   // 0..1
 };
@@ -55,29 +53,18 @@ inline Rgb colourOf(std::string_view name) {
     return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m};
 }
 
-// 0.15 s mono tone, its pitch derived from the name.
-inline std::string toneWav(std::string_view name) {
+// 0.15 s mono tone at kToneSampleRate, its pitch derived from the name (toneHz).
+inline double toneHz(std::string_view name) { return 330.0 + static_cast<double>(detail::fnv1a(name) % 550); }
+
+inline std::vector<int16_t> toneSamples(std::string_view name) {
     const double pi = std::acos(-1.0);
-    const double hz = 330.0 + static_cast<double>(detail::fnv1a(name) % 550);
-    const int samples = static_cast<int>(detail::kSampleRate * detail::kToneSeconds);
-    const uint32_t dataBytes = static_cast<uint32_t>(samples) * 2;
-    std::string out = "RIFF";
-    detail::putLE(out, 36 + dataBytes, 4);
-    out += "WAVEfmt ";
-    detail::putLE(out, 16, 4);   // format chunk size
-    detail::putLE(out, 1, 2);   // PCM
-    detail::putLE(out, 1, 2);   // mono
-    detail::putLE(out, detail::kSampleRate, 4);
-    detail::putLE(out, detail::kSampleRate * 2, 4);   // bytes per second
-    detail::putLE(out, 2, 2);   // block align
-    detail::putLE(out, 16, 2);   // bits per sample
-    out += "data";
-    detail::putLE(out, dataBytes, 4);
-    for (int i = 0; i < samples; ++i) {
-        const double t = static_cast<double>(i) / detail::kSampleRate;
-        const double fade = std::min({1.0, t / detail::kFadeSeconds, (detail::kToneSeconds - t) / detail::kFadeSeconds});
-        const auto s = static_cast<int16_t>(std::lround(0.3 * 32767 * fade * std::sin(2 * pi * hz * t)));
-        detail::putLE(out, static_cast<uint16_t>(s), 2);
+    const double hz = toneHz(name);
+    const int count = static_cast<int>(kToneSampleRate * kToneSeconds);
+    std::vector<int16_t> out(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kToneSampleRate;
+        const double fade = std::min({1.0, t / detail::kFadeSeconds, (kToneSeconds - t) / detail::kFadeSeconds});
+        out[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(0.3 * 32767 * fade * std::sin(2 * pi * hz * t)));
     }
     return out;
 }

@@ -7,8 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
+
+#include "placeholder_files.h"
+#include "sound_files.h"
 
 extern char** environ;
 
@@ -26,6 +31,8 @@ bool speechAvailable() {
     return false;
 }
 
+namespace {
+
 bool speakToWav(const std::string& text, const std::string& wavPath) {
     // A text that starts with '-' would read as an option: a leading blank is spoken the same.
     const std::string said = text.starts_with('-') ? " " + text : text;
@@ -37,7 +44,32 @@ bool speakToWav(const std::string& text, const std::string& wavPath) {
     if (posix_spawnp(&pid, kSynth, nullptr, nullptr, argv.data(), environ) != 0) return false;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::file_size(wavPath) > 44;
+    std::error_code ec;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::file_size(wavPath, ec) > 44;
+}
+
+}  // namespace
+
+// The synthesizer writes WAV beside the clip (a hidden name no manifest uses); it is encoded
+// and removed.
+bool speakToMp3(const std::string& text, const std::string& mp3Path) {
+    const std::filesystem::path clip(mp3Path);
+    std::string hidden(1, '.');
+    hidden += clip.filename().string();
+    hidden += ".wav";
+    const std::filesystem::path wav = clip.parent_path() / hidden;
+    bool ok = speakToWav(text, wav.string());
+    std::string bytes;
+    if (ok) {
+        std::ifstream in(wav, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::error_code ec;
+    std::filesystem::remove(wav, ec);
+    Pcm pcm;
+    if (!ok || !readWav(bytes, pcm)) return false;
+    const std::string mp3 = encodeMp3(pcm.samples, pcm.sampleRate);
+    return !mp3.empty() && writeFile(mp3Path, mp3);
 }
 
 }  // namespace qvassets

@@ -1,5 +1,5 @@
 // Speech for the voice placeholders: the clip's file name read aloud by espeak-ng, when it is
-// installed. The text goes to the synthesizer as one argument (no shell), so a name cannot
+// installed, as an MP3 file. The text goes to the synthesizer as one argument (no shell), so a name cannot
 // change what runs.
 #pragma once
 
@@ -26,6 +26,6 @@ inline std::string spokenText(std::string_view fileName) {
 }
 
 bool speechAvailable();                                          // espeak-ng found on PATH
-bool speakToWav(const std::string& text, const std::string& wavPath);   // false: no speech written
+bool speakToMp3(const std::string& text, const std::string& mp3Path);   // false: no speech written
 
 }  // namespace qvassets

@@ -9,6 +9,7 @@
 
 #include "app/launch.h"
 #include "app/standin_android_side.h"
+#include "base/globals.h"
 #include "engine/engine.h"
 #include "hosts/common/frame_pacer.h"
 #include "hosts/desktop/desktop_input.h"
@@ -76,8 +77,7 @@ LoopResult runLoop(const DesktopOptions& o, SDL_Renderer* renderer, render::Scen
         }
         quit = quit || input.quitAsked();
         if (due > 0) {
-            scene.drawFrame();
-            drawBannerStrip(renderer);
+            scene.drawFrame(scale_view);
             if (quit && !o.windowShot.empty()) result.windowShotOk = saveWindowShot(renderer, o.windowShot);
             SDL_RenderPresent(renderer);
             ++result.presents;
@@ -101,8 +101,7 @@ int main(int argc, char** argv) {
     SdlWindow window({.renderer = o.renderer, .vsync = !o.unpaced});
     if (window.failure() == SdlWindow::Failure::UnknownRenderer) return kBadInput;
     if (window.failure() != SdlWindow::Failure::None) return kNoWindow;
-    std::unique_ptr<MixerAudio> mixer;
-    if (window.hasSound()) mixer = std::make_unique<MixerAudio>();
+    auto mixer = std::make_unique<MixerAudio>();   // without a device it says so and stays closed
     launchGame(launchFor(o, window.outputSize(), mixer.get()));
     auto scene = std::make_unique<render::SceneRenderer>(window.renderer());
 
@@ -110,7 +109,7 @@ int main(int argc, char** argv) {
     const LoopResult run = runLoop(o, window.renderer(), *scene);
 
     // Stop
-    const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot);
+    const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot, scale_view);
     scene.reset();
     shutDownGame();
     mixer.reset();

@@ -1,26 +1,44 @@
 // MixerAudio: SDL2_mixer behind the engine's audio device. A file it cannot read stays silent.
 #include "hosts/desktop/mixer_audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 MixerAudio::MixerAudio() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        std::fprintf(stderr, "quenvale: no audio device; playing silently\n");
+        return;
+    }
+    // The decoders the sound files need are loaded now rather than at the first file.
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+        std::fprintf(stderr, "quenvale: no MP3 decoder (%s); sounds stay silent\n", Mix_GetError());
     open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (open_) Mix_AllocateChannels(32);
+    if (!open_) {
+        std::fprintf(stderr, "quenvale: no audio device (%s); playing silently\n", Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(32);
 }
 
 MixerAudio::~MixerAudio() {
-    if (!open_) return;
+    if (!open_) {
+        Mix_Quit();
+        return;
+    }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     for (auto& [path, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
+    Mix_Quit();
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {

@@ -1,5 +1,7 @@
 // MixerAudio: the engine's audio device on SDL2_mixer. Music streams; effects are loaded once
 // per file and played on free channels. SDL2_mixer has no pitch control, so pitch is ignored.
+// Without an audio device (SDL's audio not started, or no device to open) it says so once on
+// standard error and stays closed: the game plays silently.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -11,7 +13,7 @@
 
 class MixerAudio final : public qv::AudioDevice {
 public:
-    MixerAudio();
+    MixerAudio();   // SDL's audio subsystem started beforehand, or it stays closed
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;

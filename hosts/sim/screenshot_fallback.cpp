@@ -5,7 +5,7 @@
 
 namespace render {
 
-bool renderScreenshot(const std::string& file) {
+bool renderScreenshot(const std::string& file, float) {
     std::fprintf(stderr, "quenvale-sim: screenshot %s skipped: built without the renderer\n", file.c_str());
     return false;
 }

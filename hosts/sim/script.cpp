@@ -2,6 +2,8 @@
 // table of commands, so nothing runs unless the whole script is good.
 #include "hosts/sim/script.h"
 
+#include <algorithm>
+#include <span>
 #include <sstream>
 #include <string_view>
 
@@ -67,21 +69,40 @@ bool numbers(const std::vector<std::string>& w, size_t from, size_t n, double* o
     return true;
 }
 
-// A picture and an optional position K (from 1) among the nodes showing it: w[from], w[from + 1].
-bool readNodeRef(const std::vector<std::string>& w, size_t from, size_t n, NodeRef& out) {
-    if (n != 1 && n != 2) return false;
-    out.picture = w[from];
-    out.nth = 1;
-    return n == 1 || hostcommon::readWhole(w[from + 1], 1, INT32_MAX, out.nth);
+// The words of a line as views into it, so a run of them can be taken with its blanks.
+std::vector<std::string_view> wordViews(std::string_view line) {
+    std::vector<std::string_view> out;
+    for (size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
+        const size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+        out.push_back(line.substr(at, end - at));
+        at = line.find_first_not_of(kBlanks, end);
+    }
+    return out;
 }
 
-// drag-on PICTURE [K] to (PICTURE2 [K2] | X Y): two numbers after "to" are the point.
-bool readDragOn(const std::vector<std::string>& w, Command& c) {
-    const size_t to = w.size() > 2 && w[2] == "to" ? 2 : w.size() > 3 && w[3] == "to" ? 3 : 0;
-    if (to == 0 || !readNodeRef(w, 1, to - 1, c.from)) return false;
-    const size_t end = to + 1, n = w.size() - end;
-    if (n == 2 && hostcommon::readNumber(w[end], c.x2) && hostcommon::readNumber(w[end + 1], c.y2)) return true;
-    return readNodeRef(w, end, n, c.to);
+// A picture (its words with the blanks between them: file names may hold blanks) and an
+// optional position K (from 1) among the nodes showing it; a last word that is a number is K.
+bool readNodeRef(std::span<const std::string_view> w, NodeRef& out) {
+    if (w.empty()) return false;
+    double number = 0;
+    out.nth = 1;
+    if (w.size() > 1 && hostcommon::readNumber(w.back(), number)) {
+        if (!hostcommon::readWhole(w.back(), 1, INT32_MAX, out.nth)) return false;
+        w = w.first(w.size() - 1);
+    }
+    out.picture = std::string(w.front().data(), w.back().data() + w.back().size());
+    return true;
+}
+
+// drag-on PICTURE [K] to (PICTURE2 [K2] | X Y): the first word "to" after the picture splits
+// the two ends, and an end that starts with a number is the point.
+bool readDragOn(std::span<const std::string_view> w, Command& c) {
+    size_t to = 1;
+    while (to < w.size() && w[to] != "to") ++to;
+    if (to >= w.size() || !readNodeRef(w.first(to), c.from)) return false;
+    const std::span<const std::string_view> end = w.subspan(to + 1);
+    if (!end.empty() && hostcommon::readNumber(end.front(), c.x2)) return end.size() == 2 && hostcommon::readNumber(end[1], c.y2);
+    return readNodeRef(end, c.to);
 }
 
 // The start of a line for a message, cut at a character boundary when it is long.
@@ -125,10 +146,10 @@ bool readArgs(const CommandRow& row, const std::vector<std::string>& w, std::str
         c.file = std::string(trim(rest));   // the rest of the line: a file name may hold blanks
         return !c.file.empty();
     case Args::OnNode:
-        return readNodeRef(w, 1, n, c.from);
+        return readNodeRef(wordViews(rest), c.from);
     case Args::DragOnNode:
         c.count = kDefaultDragMoves;
-        return readDragOn(w, c);
+        return readDragOn(wordViews(rest), c);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/globals.h"
 #include "app/standin_android_side.h"
 #include "engine/application.h"
 #include "engine/draw_order.h"
@@ -170,7 +171,7 @@ bool Session::execute(const Command& c) {
         qv::trace::emit("dump", dumpFields());
         break;
     case Op::Screenshot:
-        render::renderScreenshot(c.file);   // a failure is logged there; the script goes on
+        render::renderScreenshot(c.file, scale_view);   // a failure is logged there; the script goes on
         break;
     }
     return true;

@@ -1,7 +1,6 @@
-// The web host's drawing: the director's running scene, or a transition in progress, on the
-// page's canvas through the browser's 2D context, with the design space stretched to the canvas
-// (exact fit). Same drawing order and transitions as render/ in the other hosts; what is not
-// decoded yet, or cannot be, is skipped.
+// The web host's drawing: the frame composition of render/ (the running scene or a transition,
+// the banner strip, the letterbox bars) on the page's canvas through the browser's 2D context;
+// what is not decoded yet, or cannot be, is skipped.
 #pragma once
 
 namespace webhost {

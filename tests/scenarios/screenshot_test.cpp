@@ -54,19 +54,29 @@ TEST(Screenshot, ShowsAPictureInItsOwnColourWhereItIsDrawn) {
     fs::remove_all(shot.parent_path());
 }
 
-TEST(Screenshot, AScaleOfNinetyTenthsLeavesTheBottomStripEmpty) {
+TEST(Screenshot, AScaleOfNinetyTenthsLeavesTheBottomStripToTheBanner) {
     const fs::path shot = shotPath("scaled.png");
     const sim::Run run =
         sim::run(std::string(kToLevelSelect) + "screenshot " + shot.string() + "\n", {"--android-scale", "0.9"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const sim::Image img = sim::readPng(shot.string());
     ASSERT_FALSE(img.empty());
-    // 768 x (1 - 0.9) = 76.8 points free at the bottom: rows 692 and below are black.
-    for (int x : {0, 300, 512, 1023})
-        for (int y : {700, 740, 767}) {
-            const uint8_t* px = img.at(x, y);
-            EXPECT_EQ(px[0] + px[1] + px[2], 0) << "at " << x << "," << y;
-        }
+    // 768 x (1 - 0.9) = 76.8 points free at the bottom, rows 692 and below: the banner's band,
+    // with its placeholder advert in the middle half (rows 711 to 748), as every host draws it.
+    struct Probe {
+        int x, y;
+        int r, g, b;
+    };
+    const Probe probes[] = {
+        {0, 700, 40, 60, 110},   {512, 700, 40, 60, 110}, {1023, 767, 40, 60, 110},
+        {100, 740, 40, 60, 110}, {300, 740, 70, 95, 150}, {700, 730, 70, 95, 150},
+    };
+    for (const Probe& p : probes) {
+        const uint8_t* px = img.at(p.x, p.y);
+        EXPECT_EQ(px[0], p.r) << "at " << p.x << "," << p.y;
+        EXPECT_EQ(px[1], p.g) << "at " << p.x << "," << p.y;
+        EXPECT_EQ(px[2], p.b) << "at " << p.x << "," << p.y;
+    }
     // Just above the strip the scaled background still shows.
     const uint8_t* above = img.at(30, 680);
     EXPECT_GT(above[0] + above[1] + above[2], 60);

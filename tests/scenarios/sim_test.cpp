@@ -39,11 +39,13 @@ TEST(SimCommandLine, BadInputExitsWithStatusTwoAndWritesNoTrace) {
         {"tap-on without a picture", {}, "tap-on\n", "line 1"},
         {"tap-on with a zeroth node", {}, "tap-on a.png 0\n", "line 1"},
         {"tap-on with a fractional node", {}, "tap-on a.png 1.5\n", "line 1"},
-        {"tap-on with a word after the node", {}, "tap-on a.png 2 x\n", "line 1"},
+        {"tap-on with a negative node", {}, "tap-on a.png -1\n", "line 1"},
         {"drag-on without 'to'", {}, "drag-on a.png b.png\n", "line 1"},
         {"drag-on with nothing after 'to'", {}, "drag-on a.png to\n", "line 1"},
         {"drag-on to three numbers", {}, "drag-on a.png to 1 2 3\n", "line 1"},
-        {"drag-on with a word for its node", {}, "frames 1\ndrag-on a.png x to b.png\n", "line 2"},
+        {"drag-on with a zeroth node", {}, "frames 1\ndrag-on a.png 0 to b.png\n", "line 2"},
+        {"drag-on to a fractional node", {}, "drag-on a.png to b.png 2.5\n", "line 1"},
+        {"drag-on to a point and a word", {}, "drag-on a.png to 5 x\n", "line 1"},
         {"unreadable script", {}, nullptr, "script"},
     };
     for (const BadInputCase& c : cases) {
@@ -65,7 +67,7 @@ TEST(SimCommandLine, AnOverlongBadLineIsEchoedOnlyInPart) {
     const Case cases[] = {
         {"tap 1 " + longWord, 100},
         {"jump" + longWord, 100},
-        {"tap-on " + std::string(92, 'a') + "\xC3\xA9 1 2", 99},   // the 100th byte is inside the last letter
+        {"tap 1 " + std::string(93, 'a') + "\xC3\xA9", 99},   // the 101st byte is inside the last letter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 20));

@@ -2,6 +2,7 @@
 // names (visible ones only, in drawing order) and where its centre is on the screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -14,11 +15,14 @@ namespace {
 using enginetest::EngineTest;
 
 // Design space is half the screen in each direction here, so a centre in screen points is twice
-// the design point. "a.png" is 40x30, "b.png" 20x10, "item.png" 100x60.
+// the design point. "a.png" is 40x30, "b.png" 20x10, "item.png" 100x60; "two words.png" has a blank.
 class NodeLookup : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        const std::filesystem::path folder = enginetest::testAssetFolder();
+        std::filesystem::copy_file(folder / "b.png", folder / "two words.png",
+                                   std::filesystem::copy_options::overwrite_existing);
         qv::director().setDesignResolution({512, 384}, qv::ResolutionPolicy::ExactFit);
         qv::Scene* scene = startScene();
         // Drawing order: z -1 first, then z 0, then z 1, whatever the order of adding.
@@ -39,6 +43,7 @@ protected:
         auto menu = qv::Menu::createWith(qv::MenuItem::create("item.png", "item_on.png", nullptr));
         menu->setPosition(300, 300);                                                  // (600, 600)
         scene->addChild(std::move(menu), 2);
+        scene->addChild(qv::Sprite::create("two words.png"))->setPosition(400, 50);   // (800, 100)
     }
 
     // Runs one script line; the stop message, if the run stopped.
@@ -59,7 +64,8 @@ TEST_F(NodeLookup, TapOnTapsTheCentreOfTheKthVisibleNodeInDrawingOrder) {
     };
     const Case cases[] = {
         {"tap-on a.png", 400, 200},     {"tap-on a.png 1", 400, 200}, {"tap-on a.png 2", 320, 280},
-        {"tap-on a.png 3", 100, 80},    {"tap-on item.png", 600, 600},
+        {"tap-on a.png 3", 100, 80},    {"tap-on item.png", 600, 600}, {"tap-on two words.png", 800, 100},
+        {"tap-on  two words.png  1 ", 800, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -85,6 +91,7 @@ TEST_F(NodeLookup, DragOnGoesFromANodeToANodeOrAPointWithTwentyMoves) {
         {"drag-on a.png 3 to item.png", 100, 80, 600, 600},
         {"drag-on a.png to a.png 2", 400, 200, 320, 280},
         {"drag-on item.png to 10 20.5", 600, 600, 10, 20.5},
+        {"drag-on two words.png 1 to two words.png", 800, 100, 800, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The desktop player's sound: the background music, an MP3 file, decoded and mixed into SDL's
+# disk audio driver (raw signed 16-bit samples in a file) is not silence; and with no audio
+# driver at all the player says once that it plays silently and plays on.
+# Exits 77 (skipped) where Xvfb is not installed.
+set -euo pipefail
+player=$1
+assets=$2
+command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+run() { xvfb-run -a -s "-screen 0 1024x768x24" "$player" --assets "$assets" --unpaced "$@"; }
+
+# The music starts at launch; 300 frames give the disk driver a few hundred buffers of it.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" run --store "$out/store" --frames 300 2> "$out/log" ||
+    { echo "FAIL: the player failed with the disk audio driver"; tail -20 "$out/log"; exit 1; }
+[ -s "$out/audio.raw" ] || { echo "FAIL: the disk audio driver wrote nothing"; cat "$out/log"; exit 1; }
+if grep -q "playing silently" "$out/log"; then echo "FAIL: the disk audio driver was not used"; cat "$out/log"; exit 1; fi
+# Samples louder than 1% of full scale, of all samples written.
+read -r loud total < <(od -An -v -t d2 -w2 "$out/audio.raw" |
+                       awk '{ if ($1 > 327 || $1 < -327) n++ } END { print n + 0, NR }')
+echo "disk audio: $loud of $total samples are sound"
+# At least a tenth of a second of stereo at 44.1 kHz.
+[ "$loud" -ge 8820 ] || { echo "FAIL: the music is silent"; cat "$out/log"; exit 1; }
+
+# No driver to open: one line on standard error, and the game runs to its last frame.
+SDL_AUDIODRIVER=no-such-driver run --store "$out/store2" --frames 60 2> "$out/log2" ||
+    { echo "FAIL: the player stopped without an audio device"; tail -20 "$out/log2"; exit 1; }
+said=$(grep -c "playing silently" "$out/log2" || true)
+[ "$said" -eq 1 ] || { echo "FAIL: 'playing silently' said $said times"; cat "$out/log2"; exit 1; }
+echo "sound test passed"
