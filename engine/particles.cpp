@@ -11,14 +11,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/assets.h"
 #include "engine/plist_reader.h"
+#include "engine/regular_file.h"
 #include "engine/trace.h"
 
 namespace qv {
@@ -31,6 +30,7 @@ namespace {
 constexpr double kTolerance = 1e-6;          // seconds, and particles owed
 constexpr int kMaxParticlesCap = 100000;     // a description asking for more is capped
 constexpr double kLargestValue = 1e9;        // no key means anything beyond; keeps int and float conversions defined
+constexpr std::size_t kMaxDescriptionBytes = 4 << 20;   // a description with its texture inline is a few hundred KB
 constexpr const char* kStepKey = "__particles";
 constexpr float kPi = 3.14159265358979f;
 constexpr int kBlendSourceAlpha = 770;       // blend factor numbers as the format writes them
@@ -194,7 +194,7 @@ namespace {
 // read and parsed only the first time. Without a config: why the file cannot be used.
 struct Description {
     std::unique_ptr<const ParticleConfig> config;
-    const char* why = nullptr;
+    std::string why;
 };
 std::unordered_map<std::string, Description> gDescriptions;
 
@@ -202,15 +202,13 @@ const Description& description(const std::string& file) {
     const std::string path = assets::pathOf(file);
     if (auto it = gDescriptions.find(path); it != gDescriptions.end()) return it->second;
     Description d;
-    if (!assets::exists(file)) {
-        d.why = "not found";
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
+    RegularFile opened(path);
+    if (const std::optional<std::string> text = opened.readAll(kMaxDescriptionBytes)) {
         auto cfg = std::make_unique<ParticleConfig>();
-        if (in && parseParticleConfig(text.str(), *cfg)) d.config = std::move(cfg);
+        if (parseParticleConfig(*text, *cfg)) d.config = std::move(cfg);
         else d.why = "not a particle description";
+    } else {
+        d.why = opened.why();
     }
     return gDescriptions.emplace(path, std::move(d)).first->second;
 }
@@ -222,7 +220,7 @@ void forgetParticleDescriptions() { gDescriptions.clear(); }
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     const Description& d = description(file);
     if (!d.config) {
-        assets::reportMissing("PARTICLES", file, d.why);
+        assets::reportMissing("PARTICLES", file, d.why.c_str());
         return nullptr;
     }
     return std::make_unique<ParticleSystem>(file, *d.config);

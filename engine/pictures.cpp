@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/assets.h"
+#include "engine/regular_file.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -23,6 +24,9 @@
 namespace qv {
 
 namespace {
+
+constexpr const char* kTooLarge = "larger than 4096 pixels a side";
+static_assert(kMaxPictureSide == 4096, "kTooLarge names the limit");
 
 struct FileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
@@ -70,26 +74,52 @@ bool jpegSize(FILE* f, int& w, int& h) {
 std::unique_ptr<Picture> load(const std::string& file) {
     if (file.empty()) return nullptr;
     const std::string path = assets::pathOf(file);
-    std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-    if (!f) {
-        assets::reportMissing("PICTURE", file, "not found");
+    RegularFile opened(path);
+    if (!opened.ok()) {
+        assets::reportMissing("PICTURE", file, opened.why());
         return nullptr;
     }
-    int w = 0, h = 0, channels = 0;
-    const bool sized = isPng(f.get()) ? stbi_info_from_file(f.get(), &w, &h, &channels) != 0 : jpegSize(f.get(), w, h);
-    if (!sized || w <= 0 || h <= 0) {
+    std::unique_ptr<FILE, FileCloser> f(::fdopen(opened.fd(), "rb"));
+    if (!f) {
+        assets::reportMissing("PICTURE", file, "unreadable");
+        return nullptr;
+    }
+    opened.release();   // f closes it now
+    const std::optional<PictureSize> size = readPictureSize(f.get());
+    if (!size) {
         assets::reportMissing("PICTURE", file, "not a readable PNG or JPEG picture");
+        return nullptr;
+    }
+    if (!pictureSizeAllowed(size->width, size->height)) {
+        assets::reportMissing("PICTURE", file, kTooLarge);
         return nullptr;
     }
     auto pic = std::make_unique<Picture>();
     pic->file = file;
     pic->path = path;
-    pic->width = w;
-    pic->height = h;
+    pic->width = size->width;
+    pic->height = size->height;
     return pic;
 }
 
 }  // namespace
+
+bool pictureSizeAllowed(int width, int height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+std::optional<PictureSize> readPictureSize(std::FILE* f) {
+    int w = 0, h = 0, channels = 0;
+    const bool sized = isPng(f) ? stbi_info_from_file(f, &w, &h, &channels) != 0 : jpegSize(f, w, h);
+    if (!sized || w <= 0 || h <= 0) return std::nullopt;
+    return PictureSize{w, h};
+}
+
+std::optional<PictureSize> pictureSizeOf(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    std::unique_ptr<FILE, FileCloser> f(::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"));
+    return f ? readPictureSize(f.get()) : std::nullopt;
+}
 
 const Picture* PictureCache::get(const std::string& file) {
     if (auto it = cache_.find(file); it != cache_.end()) return it->second.get();

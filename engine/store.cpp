@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "engine/log.h"
+#include "engine/regular_file.h"
 #include "engine/trace.h"
 
 namespace qv {
@@ -31,7 +32,7 @@ namespace {
 constexpr std::string_view kHeader = "quenvale-store 1\n";
 constexpr std::string_view kChecksumPrefix = "checksum ";
 constexpr size_t kChecksumDigits = 16;
-constexpr off_t kMaxFileBytes = 1 << 20;   // a store of a few keys; anything larger is not ours
+constexpr size_t kMaxFileBytes = 1 << 20;   // a store of a few keys; anything larger is not ours
 constexpr const char* kLogTag = "engine";
 
 //----------------------------------------------------------------------------------
@@ -118,37 +119,6 @@ bool syncDirectory(const std::string& dir) {
     return ok;
 }
 
-enum class ReadResult { Ok, Absent, Failed };
-
-ReadResult readSmallFile(const std::string& path, std::string& out, const char** why) {
-    // Non-blocking: a pipe or device in the store's place must not hold the game at launch.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Absent;
-        *why = std::strerror(errno);
-        return ReadResult::Failed;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *why = "not a regular file";
-    } else if (st.st_size > kMaxFileBytes) {
-        *why = "file too large";
-    } else {
-        out.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        out.resize(done);
-        *why = nullptr;
-    }
-    ::close(fd);
-    return *why ? ReadResult::Failed : ReadResult::Ok;
-}
-
 }  // namespace
 
 //----------------------------------------------------------------------------------
@@ -189,15 +159,15 @@ void Store::open(const std::string& path) {
     path_ = path;
     values_.clear();
     if (path.empty()) return;
-    std::string text;
-    const char* why = nullptr;
-    switch (readSmallFile(path, text, &why)) {
-    case ReadResult::Absent: return;   // first run: the first flush creates it
-    case ReadResult::Failed:
-        logPrint(LogPriority::Warn, kLogTag, "STORE: [%s] unreadable (%s), starting empty", path.c_str(), why);
+    // Opened without blocking: a pipe or device in the store's place must not hold the game at launch.
+    RegularFile file(path);
+    if (file.status() == FileStatus::Absent) return;   // first run: the first flush creates it
+    const std::optional<std::string> read = file.readAll(kMaxFileBytes);
+    if (!read) {
+        logPrint(LogPriority::Warn, kLogTag, "STORE: [%s] unreadable (%s), starting empty", path.c_str(), file.why());
         return;
-    case ReadResult::Ok: break;
     }
+    const std::string& text = *read;
     if (text.empty())
         logPrint(LogPriority::Warn, kLogTag, "STORE: [%s] empty file, starting empty", path.c_str());
     else if (!parse(text, values_))

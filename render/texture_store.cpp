@@ -1,10 +1,10 @@
 // TextureStore: loads the textures one renderer draws with, and keeps them while they are drawn.
 #include "render/texture_store.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <vector>
+
+#include "render/asset_loading.h"
 
 namespace render {
 
@@ -70,7 +70,7 @@ SDL_Texture* TextureStore::picture(const std::string& path) {
     auto it = pictures_.find(path);
     if (it != pictures_.end()) return use(it->second);
     SDL_Texture* tex = nullptr;
-    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+    if (SDL_Surface* loaded = loadPictureSurface(path)) {
         // In the canvas's own format the software renderer blits with its fast paths; a picture
         // without an alpha channel (JPEG) is copied, not blended.
         const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !SDL_HasColorKey(loaded);
@@ -97,7 +97,7 @@ SDL_Texture* TextureStore::text(const std::string& fontPath, float size, const s
     }
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     TTF_Font*& font = fonts_[{fontPath, px}];
-    if (!font) font = TTF_OpenFont(fontPath.c_str(), px);
+    if (!font) font = openFont(fontPath, px);
     SDL_Texture* tex = nullptr;
     int tw = 0, th = 0;
     if (font && !text.empty()) {

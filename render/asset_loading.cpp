@@ -1,0 +1,65 @@
+// Asset loading for the renderers. SDL is given memory, never a path: its own file reading would
+// open a FIFO in a picture's place and block, and would read a file of any size.
+#include "render/asset_loading.h"
+
+#include <SDL_image.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/assets.h"
+#include "engine/pictures.h"
+#include "engine/regular_file.h"
+
+namespace render {
+
+namespace {
+
+constexpr std::size_t kMaxFontBytes = 32u << 20;   // the largest CJK fonts are about 20 MB
+
+// The asset's name as the game gives it: the path's last part.
+std::string fileOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+SDL_Surface* decodePictureSurface(std::string_view bytes) {
+    const std::optional<qv::PictureSize> size = qv::pictureSizeOf(bytes);
+    if (!size || !qv::pictureSizeAllowed(size->width, size->height)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    // The header said PNG or JPEG: SDL_image tries no other decoder.
+    const bool png = bytes.size() > 1 && static_cast<unsigned char>(bytes[0]) == 0x89;
+    return IMG_LoadTyped_RW(rw, 1, png ? "PNG" : "JPG");
+}
+
+SDL_Surface* loadPictureSurface(const std::string& path) {
+    qv::RegularFile file(path);
+    const std::optional<std::string> bytes = file.readAll(qv::kMaxPictureFileBytes);
+    if (!bytes) {
+        qv::assets::reportMissing("PICTURE", fileOf(path), file.why());
+        return nullptr;
+    }
+    SDL_Surface* surface = decodePictureSurface(*bytes);
+    if (!surface) qv::assets::reportMissing("PICTURE", fileOf(path), "not a PNG or JPEG picture the renderer takes");
+    return surface;
+}
+
+TTF_Font* openFont(const std::string& path, int px) {
+    static std::map<std::string, std::optional<std::string>> bytesByPath;   // nothing: unusable
+    auto it = bytesByPath.find(path);
+    if (it == bytesByPath.end()) {
+        qv::RegularFile file(path);
+        it = bytesByPath.emplace(path, file.readAll(kMaxFontBytes)).first;
+        if (!it->second) qv::assets::reportMissing("FONT", fileOf(path), file.why());
+    }
+    if (!it->second) return nullptr;
+    const std::string& bytes = *it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+}
+
+}  // namespace render
