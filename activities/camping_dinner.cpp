@@ -2,11 +2,12 @@
 #include "activities/camping_dinner.h"
 
 #include <climits>
+#include <initializer_list>
+#include <iterator>
 
 #include "activities/hint_hand.h"
 #include "frame/sprite_table.h"
 #include "base/globals.h"
-#include "frame/setting_playarea.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ enum Row : int {
     kFireZone = 47,     // invisible target over the fire
     kProbe = 48,        // invisible box at the stick's tip
     kHint = 49,
-    kRowCount = 49,
 };
 
 using table::kArmed;
@@ -39,7 +39,7 @@ using table::meets;
 using table::pulse;
 
 // Design points, drawing order (all at z-order 0).
-constexpr SpriteRow kSprites[kRowCount] = {
+constexpr SpriteRow kSprites[camping_dinner::kRowCount] = {
     {"Camping-Dinner_BG.jpg", 512, 384},
     {"Camping-Dinner_BG_Water2.png", 2000, 467},
     {"Camping-Dinner_BG_Water3.png", 512, 467},
@@ -97,7 +97,7 @@ struct StickSpot {
     qv::Vec2 spot;
     int next;
 };
-constexpr StickSpot kStickSpots[8] = {
+constexpr StickSpot kStickSpots[camping_dinner::kWoodSticks + 1] = {
     {}, {{464, 200}, 7}, {{485, 179}, 1}, {{531, 190}, 2}, {{465, 186}, 3},
     {{532, 229}, 4}, {{519, 176}, 5}, {{380, 220}, 0},
 };
@@ -109,7 +109,7 @@ struct DragHint {
     bool fromStick = false;
 };
 constexpr qv::Vec2 kStickGrip{78, 28};
-constexpr DragHint kHints[8] = {
+constexpr DragHint kHints[] = {
     {},
     {{939, 110}, {497, 129}},              // wood from the pile to the fire place
     {{372, 157}, {550, 179}},              // lighter to the wood
@@ -124,13 +124,16 @@ constexpr qv::Vec2 kProbeOffset{-49, 38};   // the stick's tip from the finger
 constexpr int kRawPotatoTag = 5, kRoastedTag = 10, kServedTag = 1;   // on the roasting stick
 constexpr int kOnFirePlaceTag = 2;                                  // on a wood stick
 constexpr int kBabyFirstServedTag = 5;                              // on served potato 3
+constexpr int kBabyFirst = 3, kBabySecond = 4;   // served potatoes 3 and 4 both go to the baby, in turn
+constexpr int kFirstWoodStick = 6;               // the sticks go to the fire from stick 6 on
 // The game's own count, 4294967295, is beyond int; int's largest is as good as for ever here.
 constexpr int kNearlyForever = INT_MAX;
 
-const char* const kStickWithPotato[5] = {"", "potapo_in_stick_1.png", "potapo_in_stick_2.png",
+const char* const kStickWithPotato[camping_dinner::kPotatoes + 1] = {"", "potapo_in_stick_1.png", "potapo_in_stick_2.png",
                                          "potapo_in_stick_3.png", "potapo_in_stick_3.png"};
 
 bool armed(const qv::Sprite* s) { return table::isArmed(s); }
+bool carriesPotato(const qv::Sprite* stick) { return stick->tag() >= kRawPotatoTag; }   // raw or roasted
 
 }  // namespace
 
@@ -165,7 +168,7 @@ bool camping_dinner::buildScreen() {
 // Hint hand
 
 void camping_dinner::hint_view(float) {
-    if (hint_step < 1 || hint_step > 7) return;
+    if (hint_step < 1 || hint_step >= std::ssize(kHints)) return;
     const DragHint& h = kHints[hint_step];
     const qv::Vec2 start = h.fromStick ? row(kRoastingStick)->position() + h.start : h.start;
     activity::runDragHint(*row(kHint), start, h.target);
@@ -177,115 +180,158 @@ void camping_dinner::stopHint() { activity::stopHint(*row(kHint)); }
 // Touch began: the first tool that is armed and hit, then the wood sticks.
 
 bool camping_dinner::touchBegan(qv::Vec2) {
-    qv::Sprite* stick = row(kRoastingStick);
-    if (armed(tool(1)) && hit(tool(1))) {
-        qv::audio().playEffect("tap_sound.mp3");
-        disarm(tool(1));
-        tool(1)->stopAllActions();
-        for (int i = 1; i <= 7; ++i) wood(i)->setVisible(true);
-        arm(wood(6));
-        wood(6)->runAction(qv::act::repeatForever(pulse(1.1f, 0.3)));
-        after(0, "hint_view", &camping_dinner::hint_view);
-    } else if (armed(tool(2)) && hit(tool(2))) {
-        qv::audio().playEffect("tap_sound.mp3");
-        hint_step = 2;
-        tool(2)->stopAllActions();
-        row(kLighter2)->setVisible(true);
-        row(kLighter1)->setVisible(true);
-        drag_state = 2;
-        disarm(tool(2));
-        after(0, "hint_view", &camping_dinner::hint_view);
-    } else if (armed(tool(4)) && hit(tool(4))) {
-        qv::audio().playEffect("tap_sound.mp3");
-        disarm(tool(4));
-        tool(4)->stopAllActions();
-        for (int i = 1; i <= 4; ++i) rawPotato(i)->setScale(1.0f);
-        tool(3)->runAction(qv::act::repeat(pulse(0.9f, 0.5), kNearlyForever));
-        arm(tool(3));
-    } else if (armed(tool(3)) && hit(tool(3))) {
-        qv::audio().playEffect("tap_sound.mp3");
-        disarm(tool(3));
-        tool(3)->stopAllActions();
-        stick->setScale(1.0f);
-        arm(stick);
-        stick->runAction(qv::act::repeatForever(pulse(0.9f, 0.3)));
-    } else if (armed(stick) && hit(stick)) {
-        qv::audio().playEffect("tap_sound.mp3");
-        if (stick->tag() == kRawPotatoTag) {
-            drag_state = 4;
-        } else if (stick->tag() == kRoastedTag) {
-            drag_state = 5;
-        } else {
-            stick->stopAllActions();
-            drag_state = 3;
+    struct ToolTap {
+        int tool;
+        void (camping_dinner::*tap)();
+    };
+    static constexpr ToolTap kToolTaps[] = {   // in the order they are tried
+        {1, &camping_dinner::tapWoodButton},
+        {2, &camping_dinner::tapLighterButton},
+        {4, &camping_dinner::tapPotatoButton},
+        {3, &camping_dinner::tapStickButton},
+    };
+    const ToolTap* tapped = nullptr;
+    for (const ToolTap& t : kToolTaps) {
+        if (armed(tool(t.tool)) && hit(tool(t.tool))) {
+            tapped = &t;
+            break;
         }
     }
-    for (int i = 1; i <= 7; ++i) {
+    if (tapped) {
+        qv::audio().playEffect("tap_sound.mp3");
+        (this->*tapped->tap)();
+    } else if (armed(row(kRoastingStick)) && hit(row(kRoastingStick))) {
+        qv::audio().playEffect("tap_sound.mp3");
+        takeStick();
+    }
+    takeWoodStick();
+    return true;
+}
+
+void camping_dinner::tapWoodButton() {
+    disarm(tool(1));
+    tool(1)->stopAllActions();
+    for (int i = 1; i <= kWoodSticks; ++i) wood(i)->setVisible(true);
+    arm(wood(kFirstWoodStick));
+    wood(kFirstWoodStick)->runAction(qv::act::repeatForever(pulse(1.1f, 0.3)));
+    after(0, "hint_view", &camping_dinner::hint_view);
+}
+
+void camping_dinner::tapLighterButton() {
+    hint_step = 2;
+    tool(2)->stopAllActions();
+    row(kLighter2)->setVisible(true);
+    row(kLighter1)->setVisible(true);
+    drag_state = Drag::Lighter;
+    disarm(tool(2));
+    after(0, "hint_view", &camping_dinner::hint_view);
+}
+
+void camping_dinner::tapPotatoButton() {
+    disarm(tool(4));
+    tool(4)->stopAllActions();
+    for (int i = 1; i <= kPotatoes; ++i) rawPotato(i)->setScale(1.0f);
+    tool(3)->runAction(qv::act::repeat(pulse(0.9f, 0.5), kNearlyForever));
+    arm(tool(3));
+}
+
+void camping_dinner::tapStickButton() {
+    qv::Sprite* stick = row(kRoastingStick);
+    disarm(tool(3));
+    tool(3)->stopAllActions();
+    stick->setScale(1.0f);
+    arm(stick);
+    stick->runAction(qv::act::repeatForever(pulse(0.9f, 0.3)));
+}
+
+void camping_dinner::takeStick() {
+    qv::Sprite* stick = row(kRoastingStick);
+    if (stick->tag() == kRawPotatoTag) {
+        drag_state = Drag::RawPotato;
+    } else if (stick->tag() == kRoastedTag) {
+        drag_state = Drag::RoastedPotato;
+    } else {
+        stick->stopAllActions();
+        drag_state = Drag::EmptyStick;
+    }
+}
+
+// Every armed stick under the finger that is not on the fire place yet: the last one is held.
+void camping_dinner::takeWoodStick() {
+    for (int i = 1; i <= kWoodSticks; ++i) {
         if (armed(wood(i)) && hit(wood(i)) && wood(i)->tag() != kOnFirePlaceTag) {
             qv::audio().playEffect("touch (3).mp3");
             stopHint();
-            drag_state = 1;
+            drag_state = Drag::Wood;
             stick_index = i;
         }
     }
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Touch moved: contact while dragging
 
 void camping_dinner::touchMoved(qv::Vec2 p) {
-    qv::Sprite* stick = row(kRoastingStick);
     switch (drag_state) {
-    case 1:
-        if (stick_index >= 1 && stick_index <= 7 && armed(wood(stick_index))) wood(stick_index)->setPosition(p);
-        break;
-    case 2:
-        stopHint();
-        for (int r : {kLighter2, kLighter1}) {
-            row(r)->setPosition(p);
-            row(r)->setLocalZOrder(5);
+    case Drag::Nothing: break;
+    case Drag::Wood: dragWood(p); break;
+    case Drag::Lighter: dragLighter(p); break;
+    case Drag::EmptyStick: dragEmptyStick(p); break;
+    case Drag::RawPotato: dragRawPotato(p); break;
+    case Drag::RoastedPotato: dragRoastedPotato(p); break;
+    }
+}
+
+void camping_dinner::dragWood(qv::Vec2 p) {
+    if (stick_index >= 1 && stick_index <= kWoodSticks && armed(wood(stick_index))) wood(stick_index)->setPosition(p);
+}
+
+void camping_dinner::dragLighter(qv::Vec2 p) {
+    stopHint();
+    for (int r : {kLighter2, kLighter1}) {
+        row(r)->setPosition(p);
+        row(r)->setLocalZOrder(5);
+    }
+    if (meets(row(kLighter2), wood(3))) lightFire();
+}
+
+void camping_dinner::dragEmptyStick(qv::Vec2 p) {
+    qv::Sprite* stick = row(kRoastingStick);
+    movePotatoStick(p);
+    for (int i = 1; i <= kPotatoes; ++i) {
+        if (!meets(rawPotato(i), row(kProbe)) || carriesPotato(stick)) continue;
+        qv::audio().playEffect("touch-on-hair-layer (2).mp3");
+        rawPotato(i)->setScale(0);
+        rawPotato(i)->setPosition(5000, 5000);
+        stick->setTag(kRawPotatoTag);
+        stick->setPicture(kStickWithPotato[i]);
+        drag_state = Drag::RawPotato;
+        if (i == 1) {
+            hint_step = 3;
+            after(0, "hint_view", &camping_dinner::hint_view);
         }
-        if (meets(row(kLighter2), wood(3))) lightFire();
-        break;
-    case 3:
-        movePotatoStick(p);
-        for (int i = 1; i <= 4; ++i) {
-            if (!meets(rawPotato(i), row(kProbe)) || stick->tag() > 4) continue;
-            qv::audio().playEffect("touch-on-hair-layer (2).mp3");
-            rawPotato(i)->setScale(0);
-            rawPotato(i)->setPosition(5000, 5000);
-            stick->setTag(kRawPotatoTag);
-            stick->setPicture(kStickWithPotato[i]);
-            drag_state = 4;
-            if (i == 1) {
-                hint_step = 3;
-                after(0, "hint_view", &camping_dinner::hint_view);
-            }
-            break;
-        }
-        break;
-    case 4:
-        stopHint();
-        movePotatoStick(p);
-        // A pending run keeps its due time: further contacts neither add nor restart it.
-        if (meets(row(kFireZone), row(kProbe)) && stick->tag() == kRawPotatoTag)
-            after(0.5, "burning", &camping_dinner::burning);
-        break;
-    case 5:
-        stopHint();
-        movePotatoStick(p);
-        for (int i = 1; i <= 4; ++i) {
-            if (!meets(served(i), row(kProbe)) || stick->tag() != kRoastedTag) continue;
-            if (i == 4 && served(3)->tag() != kBabyFirstServedTag) continue;
-            serveAt(i);
-            break;
-        }
-        if (served_count > 3) endDinner();
-        break;
-    default:
         break;
     }
+}
+
+void camping_dinner::dragRawPotato(qv::Vec2 p) {
+    stopHint();
+    movePotatoStick(p);
+    // A pending run keeps its due time: further contacts neither add nor restart it.
+    if (meets(row(kFireZone), row(kProbe)) && row(kRoastingStick)->tag() == kRawPotatoTag)
+        after(0.5, "burning", &camping_dinner::burning);
+}
+
+void camping_dinner::dragRoastedPotato(qv::Vec2 p) {
+    stopHint();
+    movePotatoStick(p);
+    for (int i = 1; i <= kPotatoes; ++i) {
+        if (!meets(served(i), row(kProbe)) || row(kRoastingStick)->tag() != kRoastedTag) continue;
+        if (i == kBabySecond && served(kBabyFirst)->tag() != kBabyFirstServedTag) continue;
+        serveAt(i);
+        break;
+    }
+    if (served_count >= kPotatoes) endDinner();
 }
 
 void camping_dinner::movePotatoStick(qv::Vec2 p) {
@@ -315,7 +361,7 @@ void camping_dinner::serveAt(int i) {
     qv::audio().playEffect("touch-on-hair-layer (2).mp3");
     qv::dispatcher().setEnabled(false);
     stick->setTag(kServedTag);
-    drag_state = 3;
+    drag_state = Drag::EmptyStick;
     served(i)->setOpacity(255);
     served(i)->runAction(qv::act::scaleTo(1, 0.0f));   // shows at the person and shrinks away
     // A potato served while it still roasts would otherwise come back on the empty stick with
@@ -323,16 +369,16 @@ void camping_dinner::serveAt(int i) {
     stick->stopAllActions();
     stick->setPicture("Camping-Dinner_potatoStick.png");
     ++served_count;
-    if (i == 3) served(3)->setTag(kBabyFirstServedTag);
+    if (i == kBabyFirst) served(kBabyFirst)->setTag(kBabyFirstServedTag);
     after(2, "TouchOn", &camping_dinner::TouchOn);
 }
 
 void camping_dinner::endDinner() {
     row(kRoastingStick)->runAction(qv::act::sequence(qv::act::delay(0.5), qv::act::scaleTo(0, 0.0f)));
-    if (Setting_Playareadinner) Setting_Playareadinner->panel_clicked(Setting_Playareadinner->gearItem());
+    pressPanelGear();
     row(kFire)->setVisible(false);
     qv::audio().stopAllEffects();   // ends the looping fire sound
-    drag_state = 0;
+    drag_state = Drag::Nothing;
 }
 
 void camping_dinner::burning(float) {
@@ -349,8 +395,8 @@ void camping_dinner::burning(float) {
 // Touch ended: the wood is judged on release
 
 void camping_dinner::touchEnded(qv::Vec2) {
-    if (drag_state != 1) return;
-    for (int i = 1; i <= 7; ++i) {
+    if (drag_state != Drag::Wood) return;
+    for (int i = 1; i <= kWoodSticks; ++i) {
         if (meets(wood(i), row(kFirePlace2)) && wood(i)->tag() != kOnFirePlaceTag) {
             layStick(i);
             break;
@@ -371,8 +417,8 @@ void camping_dinner::layStick(int i) {
         wood(next)->runAction(qv::act::repeatForever(pulse(1.1f, 0.3)));
     }
     ++stick_index;
-    if (stick_index == 8) {
-        drag_state = 0;
+    if (stick_index == kWoodSticks + 1) {   // the last stick lies on the fire place
+        drag_state = Drag::Nothing;
         arm(tool(2));
         tool(2)->runAction(qv::act::repeatForever(pulse(0.9f, 0.5)));
     }

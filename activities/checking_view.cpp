@@ -6,7 +6,6 @@
 
 #include "frame/sprite_table.h"
 #include "base/globals.h"
-#include "frame/setting_playarea.h"
 
 using table::SpriteRow;
 
@@ -131,7 +130,7 @@ void Checking_view::msg_view_9(float) {
     sprites_[kLocker]->setPicture(kLockerClosed);
     say(9);
     sprites_[counterBubble(6)]->runAction(qv::act::sequence(qv::act::delay(kLastBubbleFor), qv::act::scaleTo(0, 0.0f)));
-    if (Setting_Playareachecking) Setting_Playareachecking->panel_clicked(Setting_Playareachecking->gearItem());
+    pressPanelGear();
 }
 
 void Checking_view::key_anim(float) {

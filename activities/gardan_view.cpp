@@ -10,7 +10,6 @@
 #include "activities/hint_hand.h"
 #include "frame/sprite_table.h"
 #include "base/globals.h"
-#include "frame/setting_playarea.h"
 
 using table::arm;
 using table::disarm;
@@ -345,6 +344,6 @@ void Gardan_view::dragPanToDustbin(qv::Vec2 point) {
     celebration_.point = row(kDustbin)->position();
     pan->runAction(sequence(delay(0.5), animate({kPanEmpty}, 0.5), delay(0.5), moveTo(0, kPanHome)));
     selectedTool_ = kNoTool;
-    if (Setting_Playareagardan) Setting_Playareagardan->panel_clicked(Setting_Playareagardan->gearItem());
+    pressPanelGear();
     after(0, "particle_view", &Gardan_view::particle_view);
 }

@@ -1,4 +1,5 @@
-// The first-aid scene's build-table rows, by number, shared by its build and its touch handlers.
+// The first-aid scene's build-table rows, by number, and the node tags and held items its touch
+// handlers read, shared by its build and its treatment.
 #pragma once
 
 namespace injury {
@@ -32,6 +33,31 @@ enum Row : int {
     kXraySpot2 = 46,
     kHint = 47,
     kRowCount = 47,
+};
+
+constexpr int kListRows = 8;       // task list: board, marker, six task lines
+constexpr int kListChecks = 6;     // check mark k stands beside list row k + 2
+
+// Node tags. The build leaves every row untagged (-1) except the X-ray spots.
+enum Tag : int {
+    kTagSpotIdle = 1,     // an X-ray spot before the X-ray comes down
+    kTagSecondUse = 2,    // a tool in its second use, or an X-ray spot that takes a tap
+    kTagUsedUp = 4,       // a tool, or an X-ray spot, done with
+};
+
+// What the current touch drags.
+enum class Held {
+    Nothing,
+    Medicine3,
+    ToolFirst,             // the tool to injury item A
+    ToolWithItemFirst,     // ... and with the object to the plate
+    ToolSecond,            // the tool to injury item B
+    ToolWithItemSecond,
+    CreamFirst,            // the tube to the second wound's patch, then the first's
+    CreamSecond,
+    Injection,
+    Bandage,
+    CastApplier,
 };
 
 constexpr int boy(int i) { return kBoy1 + i - 1; }

@@ -1,10 +1,11 @@
-// Injury_view's touch handlers: which touch takes which item, what follows the finger, where a
-// drop counts (box against box), and what each accepted step sets going. A missed drop puts the
-// item straight back and restarts the hint 0.5 s later.
+// Injury_view's treatment: which touch takes which item, what follows the finger, where a drop
+// counts (box against box), and what each accepted step sets going. Each tap and each drop is
+// one row of a table; what is particular to a step is its own small motion function.
+// A missed drop puts the item straight back and restarts the hint 0.5 s later.
 #include <initializer_list>
+#include <utility>
 
 #include "activities/hint_hand.h"
-#include "activities/injury_rows.h"
 #include "activities/injury_view.h"
 #include "frame/sprite_table.h"
 
@@ -18,372 +19,386 @@ using table::meets;
 
 namespace {
 
-// held_item: what the current touch drags
-enum Held : int {
-    kNothing = 0,
-    kMedicine3 = 1,
-    kToolFirst = 2,
-    kToolWithItemFirst = 3,
-    kToolSecond = 4,
-    kToolWithItemSecond = 5,
-    kCreamFirst = 6,
-    kCreamSecond = 7,
-    kInjection = 8,
-    kBandageHeld = 11,
-    kCastApplierHeld = 12,
-};
-
-constexpr int kSecondPhase = 2;   // node tag of a tool in its second use, or of an armed X-ray spot
-constexpr int kDone = 4;         // a tool, or an X-ray spot, used up
+constexpr const char* kTouchSound = "touch (3).mp3";   // every tap and take
 
 void play(const char* file) { qv::audio().playEffect(file); }
 void touchOff() { qv::dispatcher().setEnabled(false); }
 
+struct Placement {
+    int row = 0;            // 0: none
+    qv::Vec2 at{};
+};
+
+struct CelebrationCue {
+    int at = 0;             // the row whose position the particles start from; 0: no celebration
+    double after = 0;       // seconds
+};
+
+enum class Gate { Armed, ArmedShown, Always };   // what the touched row must be, besides hit
+enum class Use { Any, First, Second };           // which use of the row, by its tag
+
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-// Touch began: the first test that holds is carried out. Medicine 3 and the X-ray spots are
-// tested without the arming rule.
+// The timed operations a step sets going.
+enum class Injury_view::Cue { None, TouchOn, Hint, List, Leave };
 
-bool Injury_view::touchBegan(qv::Vec2 p) {
-    beganOnTool(p);
-    return true;   // claims every touch, whether or not a test held
-}
+// What an accepted tap or drop sets going, in this order: input off and the sound (the sound
+// first where `soundFirst`), the step's own motion, the hint and list steps, the cues, all at
+// `cueAfter`, in the order given, and the celebration.
+struct Injury_view::Step {
+    const char* sound = nullptr;             // null: none
+    bool inputOff = true;                    // input stays off until a TouchOn cue
+    bool soundFirst = false;
+    void (Injury_view::*motion)() = nullptr;
+    int hint = 0;                            // hint_step afterwards; 0: unchanged
+    int list = 0;                            // list_step afterwards; 0: unchanged
+    double cueAfter = 0;                     // seconds
+    Cue cues[2] = {};
+    CelebrationCue celebration{};
+};
 
-void Injury_view::beganOnTool(qv::Vec2 p) {
-    auto armedHit = [&](int r) { return isArmed(row(r)) && hits(row(r), p); };
-    auto take = [&](int held) {
-        play("touch (3).mp3");
-        stopHint();
-        held_item = held;
-    };
-    if (armedHit(medicine(1))) {
-        play("touch (3).mp3");
-        stopHint();
-        row(kHint)->setPosition(934, 594);
-        disarm(row(medicine(1)));
-        const qv::Vec2 m2 = row(medicine(2))->position();
-        row(medicine(2))->runAction(moveTo(0.5, {m2.x, m2.y + 15}));
-        row(medicine(3))->runAction(sequence(delay(0.5), scaleTo(0.5, 1.0f)));
-        row(medicine(2))->runAction(sequence(delay(1), moveTo(0.5, m2)));
-        hint_step = 2;
-        after(2, "hint_view", &Injury_view::hint_view);
-    } else if (hits(row(medicine(3)), p)) {
-        take(kMedicine3);
-    } else if (armedHit(kTool) && row(kTool)->isVisible()) {
+// A drop of a held item: accepted when `touching` (the item itself, or what stands at its tip)
+// meets the target.
+struct Injury_view::Drop {
+    Held held = Held::Nothing;
+    int item = 0;                  // the row that follows the finger
+    Placement follower{};          // a row following at offset `at`
+    int touching = 0;              // the row that must meet the target; 0: the item
+    int target = 0;
+    qv::Vec2 rest{};               // where a miss puts the item back
+    qv::Vec2 followerRest{};       // ... and its follower
+    Step step{};
+};
+
+// One test of touch began; the first that holds is carried out. A take plays the touch sound,
+// stops the hint and holds the item (placing `aim` for the drop); a tap runs `tap` after the
+// touch sound and the stopped hint.
+struct Injury_view::Pick {
+    int row = 0;
+    Gate gate = Gate::Armed;
+    Use use = Use::Any;
+    Held takes = Held::Nothing;   // Nothing: a tap
+    Placement aim{};
+    Step tap{};
+};
+
+struct Injury_view::Treatment {
+    static constexpr Pick kPicks[] = {
+        {.row = medicine(1),
+         .tap = {.inputOff = false, .motion = &Injury_view::showMedicine, .hint = 2, .cueAfter = 2,
+                 .cues = {Cue::Hint}}},
+        {.row = medicine(3), .gate = Gate::Always, .takes = Held::Medicine3},
         // The tool and the tool with item take turns: while one is hidden the other stands in its
         // place (or waits out of sight), so a touch takes only the one that shows. Otherwise the
         // hidden tool would take the touch that the hint points at, and the hidden tool with item
         // could reach the plate before its item was taken out.
-        take(row(kTool)->tag() == kSecondPhase ? kToolSecond : kToolFirst);
-    } else if (armedHit(kToolWithItem) && row(kToolWithItem)->isVisible()) {
-        take(row(kToolWithItem)->tag() == kSecondPhase ? kToolWithItemSecond : kToolWithItemFirst);
-    } else if (armedHit(kCreamTube)) {
-        take(row(kCreamTube)->tag() == kSecondPhase ? kCreamSecond : kCreamFirst);
-    } else if (armedHit(injection(3))) {
-        play("touch (3).mp3");
-        touchOff();
-        stopHint();
-        disarm(row(injection(3)));
-        row(injection(3))->runAction(moveTo(1, {404, 212}));
-        row(injection(4))->runAction(
-            sequence(moveTo(1, {404, 252}), delay(0.5), moveTo(0.5, {404, 272}), moveTo(1, {-196, 272})));
-        hint_step = 10;
-        arm(row(injection(2)));
-        after(3.5, "hint_view", &Injury_view::hint_view);
-        after(3.5, "TouchOn", &Injury_view::TouchOn);
-    } else if (armedHit(injection(2))) {
-        play("touch (3).mp3");
-        if (row(injection(2))->tag() == kSecondPhase) {   // second touch: the injection itself
-            stopHint();
-            held_item = kInjection;
-            row(kCreamProbe)->setPosition(624, 305);      // the injection's target
-        } else {                                           // first touch: the filling, touch stays on
-            qv::Sprite* needle = row(injection(2));
-            qv::Sprite* plunger = row(injection(1));
-            disarm(needle);
-            stopHint();
-            needle->setTag(kSecondPhase);
-            play("injection (3).mp3");
-            needle->setRotation(-45);
-            plunger->setRotation(-45);
-            plunger->setPosition(565, 89);
-            needle->runAction(sequence(moveTo(1, {440, 259}), delay(1.5), moveTo(0.5, {534, 50})));
-            plunger->runAction(
-                sequence(moveTo(1, {472, 287}), delay(0.5), moveTo(1, {490, 303}), moveTo(0.5, {585, 92})));
-            row(injection(3))->runAction(sequence(delay(3.5), moveTo(1, {458, 95})));
-            row(injection(4))->runAction(
-                sequence(delay(2.5), moveTo(0.5, {404, 272}), moveTo(0.5, {404, 252}), moveTo(1, {458, 135})));
-            hint_step = 11;
-            after(4, "TouchOn", &Injury_view::TouchOn);
-            after(4, "hint_view", &Injury_view::hint_view);
-        }
-    } else if (row(kXraySpot1)->tag() == kSecondPhase && hits(row(kXraySpot1), p)) {
-        play("touch (3).mp3");
-        touchOff();
-        stopHint();
-        hint_step = 17;
-        row(kXrayPicture)->setPicture("Injury_view_injury-X-ray2.png");
-        row(kXraySpot2)->setTag(kSecondPhase);
-        after(0.5, "TouchOn", &Injury_view::TouchOn);
-        after(0.5, "hint_view", &Injury_view::hint_view);
-    } else if (row(kXraySpot2)->tag() == kSecondPhase && hits(row(kXraySpot2), p)) {
-        play("touch (3).mp3");
-        touchOff();
-        stopHint();
-        row(kXrayPicture)->setPicture("Injury_view_injury-X-ray3.png");
-        row(kXrayPicture)->stopAllActions();
-        row(kXrayPipe)->runAction(sequence(delay(1), moveTo(1.5, {733, 1572})));
-        row(kXrayBoard)->runAction(sequence(delay(1), moveTo(1.5, {480, 1286})));
-        row(kXrayPicture)->runAction(sequence(delay(1), moveTo(1.5, {489, 1280})));
-        // The spots are invisible tap areas over the X-ray: they leave with it, or a stray tap on
-        // the boy would run the X-ray's last step (and its task list) again.
-        row(kXraySpot1)->setTag(kDone);
-        row(kXraySpot2)->setTag(kDone);
-        list_step = 5;
-        after(3, "TouchOn", &Injury_view::TouchOn);
-        after(3, "list_view", &Injury_view::list_view);
-    } else if (armedHit(kBandage)) {
-        take(kBandageHeld);
-    } else if (armedHit(kCast)) {
-        play("touch (3).mp3");
-        touchOff();
-        stopHint();
-        arm(row(kCastApplier));
-        disarm(row(kCast));
-        row(kCastApplier)->runAction(moveTo(1, {273, 223}));
-        after(1.5, "TouchOn", &Injury_view::TouchOn);
-        hint_step = 20;
-        after(1.5, "hint_view", &Injury_view::hint_view);
-    } else if (armedHit(kCastApplier)) {
-        take(kCastApplierHeld);
+        {.row = kTool, .gate = Gate::ArmedShown, .use = Use::Second, .takes = Held::ToolSecond},
+        {.row = kTool, .gate = Gate::ArmedShown, .use = Use::First, .takes = Held::ToolFirst},
+        {.row = kToolWithItem, .gate = Gate::ArmedShown, .use = Use::Second, .takes = Held::ToolWithItemSecond},
+        {.row = kToolWithItem, .gate = Gate::ArmedShown, .use = Use::First, .takes = Held::ToolWithItemFirst},
+        {.row = kCreamTube, .use = Use::Second, .takes = Held::CreamSecond},
+        {.row = kCreamTube, .use = Use::First, .takes = Held::CreamFirst},
+        {.row = injection(3),
+         .tap = {.motion = &Injury_view::setOutInjection, .hint = 10, .cueAfter = 3.5,
+                 .cues = {Cue::Hint, Cue::TouchOn}}},
+        {.row = injection(2), .use = Use::Second, .takes = Held::Injection,
+         .aim = {kCreamProbe, {624, 305}}},   // the injection's target
+        {.row = injection(2), .use = Use::First,
+         .tap = {.sound = "injection (3).mp3", .inputOff = false, .motion = &Injury_view::fillSyringe, .hint = 11,
+                 .cueAfter = 4, .cues = {Cue::TouchOn, Cue::Hint}}},
+        {.row = kXraySpot1, .gate = Gate::Always, .use = Use::Second,
+         .tap = {.motion = &Injury_view::firstXraySpot, .hint = 17, .cueAfter = 0.5,
+                 .cues = {Cue::TouchOn, Cue::Hint}}},
+        {.row = kXraySpot2, .gate = Gate::Always, .use = Use::Second,
+         .tap = {.motion = &Injury_view::secondXraySpot, .list = 5, .cueAfter = 3,
+                 .cues = {Cue::TouchOn, Cue::List}}},
+        {.row = kBandage, .takes = Held::Bandage},
+        {.row = kCast,
+         .tap = {.motion = &Injury_view::raiseCastApplier, .hint = 20, .cueAfter = 1.5,
+                 .cues = {Cue::TouchOn, Cue::Hint}}},
+        {.row = kCastApplier, .takes = Held::CastApplier},
+    };
+
+    static constexpr const char* kPlateSound = "10 - putting_a_plate1.mp3";
+    static constexpr const char* kCreamSound = "Cream tube pressed.mp3";
+    static constexpr const char* kBandageSound = "bandage_on (3).mp3";
+    static constexpr Placement kCreamTip = {kCreamProbe, {-76, -23}};
+    static constexpr Placement kPlunger = {injection(1), {42, 39}};
+
+    static constexpr Drop kDrops[] = {
+        {.held = Held::Medicine3, .item = medicine(3), .target = boy(10), .rest = {698, 214},
+         .step = {.sound = "Candy_eat.mp3", .motion = &Injury_view::feedMedicine, .hint = 3, .list = 1,
+                  .cueAfter = 1.5, .cues = {Cue::TouchOn, Cue::List}, .celebration = {boy(10), 0}}},
+        {.held = Held::ToolFirst, .item = kTool, .target = kInjuryA, .rest = {760, 75},
+         .step = {.sound = "putdown2.mp3", .motion = &Injury_view::pullObjectA, .hint = 4, .cueAfter = 0.5,
+                  .cues = {Cue::Hint, Cue::TouchOn}}},
+        {.held = Held::ToolWithItemFirst, .item = kToolWithItem, .target = kItemPlate, .rest = {614, 269},
+         .step = {.sound = kPlateSound, .soundFirst = true, .motion = &Injury_view::plateObjectA, .hint = 5,
+                  .cueAfter = 2, .cues = {Cue::Hint, Cue::TouchOn}}},
+        {.held = Held::ToolSecond, .item = kTool, .target = kInjuryB, .rest = {760, 75},
+         .step = {.sound = "putdown2.mp3", .motion = &Injury_view::pullObjectB, .hint = 6, .cueAfter = 0.5,
+                  .cues = {Cue::Hint, Cue::TouchOn}}},
+        {.held = Held::ToolWithItemSecond, .item = kToolWithItem, .target = kItemPlate, .rest = {646, 278},
+         .step = {.sound = kPlateSound, .motion = &Injury_view::plateObjectB, .hint = 7, .list = 2,
+                  .cueAfter = 3, .cues = {Cue::List, Cue::TouchOn}, .celebration = {kCreamPatchB, 0}}},
+        {.held = Held::CreamFirst, .item = kCreamTube, .follower = kCreamTip, .touching = kCreamProbe,
+         .target = kCreamPatchB, .rest = {923, 235}, .followerRest = {857, 212},
+         .step = {.sound = kCreamSound, .motion = &Injury_view::creamFirstWound, .hint = 8, .cueAfter = 2.5,
+                  .cues = {Cue::Hint, Cue::TouchOn}}},   // the tube and its tip stay where released
+        {.held = Held::CreamSecond, .item = kCreamTube, .follower = kCreamTip, .touching = kCreamProbe,
+         .target = kCreamPatchA, .rest = {923, 235}, .followerRest = {857, 212},
+         .step = {.sound = kCreamSound, .motion = &Injury_view::creamSecondWound, .hint = 9, .list = 3,
+                  .cueAfter = 3.5, .cues = {Cue::List, Cue::TouchOn}, .celebration = {kCreamPatchB, 2}}},
+        {.held = Held::Injection, .item = injection(2), .follower = kPlunger, .target = kCreamProbe,
+         .rest = {534, 50}, .followerRest = {585, 92},
+         .step = {.sound = "injection (3).mp3", .motion = &Injury_view::inject, .hint = 12, .list = 4,
+                  .cueAfter = 3, .cues = {Cue::TouchOn, Cue::List}, .celebration = {boy(1), 1}}},
+        {.held = Held::Bandage, .item = kBandage, .target = kAppliedBandage, .rest = {109, 238},
+         .step = {.sound = kBandageSound, .motion = &Injury_view::wrapBandage, .hint = 19, .cueAfter = 1,
+                  .cues = {Cue::TouchOn, Cue::Hint}}},
+        {.held = Held::CastApplier, .item = kCastApplier, .target = kAppliedBandage, .rest = {273, 223},
+         .step = {.sound = kBandageSound, .motion = &Injury_view::applyCast, .hint = 20, .cueAfter = 4,
+                  .cues = {Cue::TouchOn, Cue::Leave}, .celebration = {boy(1), 3}}},
+    };
+
+    static const Drop* dropOf(Held held) {
+        for (const Drop& d : kDrops)
+            if (d.held == held) return &d;
+        return nullptr;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The steps' common course
+
+void Injury_view::carryOut(const Step& step) {
+    if (step.sound && step.soundFirst) play(step.sound);
+    if (step.inputOff) touchOff();
+    if (step.sound && !step.soundFirst) play(step.sound);
+    if (step.motion) (this->*step.motion)();
+    if (step.hint) hint_step = step.hint;
+    if (step.list) list_step = step.list;
+    for (Cue c : step.cues) cue(c, step.cueAfter);
+    if (step.celebration.at) {
+        celebration_.point = row(step.celebration.at)->position();
+        after(step.celebration.after, "particle_view", &Injury_view::particle_view);
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Touch moved: the held item follows the finger
-
-void Injury_view::touchMoved(qv::Vec2 p) {
-    switch (held_item) {
-    case kMedicine3: row(medicine(3))->setPosition(p); break;
-    case kToolFirst:
-    case kToolSecond: row(kTool)->setPosition(p); break;
-    case kToolWithItemFirst:
-    case kToolWithItemSecond: row(kToolWithItem)->setPosition(p); break;
-    case kCreamFirst:
-    case kCreamSecond:
-        row(kCreamTube)->setPosition(p);
-        row(kCreamProbe)->setPosition(p.x - 76, p.y - 23);   // the tube's tip
-        break;
-    case kInjection:
-        row(injection(2))->setPosition(p);
-        row(injection(1))->setPosition(p.x + 42, p.y + 39);
-        break;
-    case kBandageHeld: row(kBandage)->setPosition(p); break;
-    case kCastApplierHeld: row(kCastApplier)->setPosition(p); break;
-    default: break;
+void Injury_view::cue(Cue c, double seconds) {
+    switch (c) {
+    case Cue::None: break;
+    case Cue::TouchOn: after(seconds, "TouchOn", &Injury_view::TouchOn); break;
+    case Cue::Hint: after(seconds, "hint_view", &Injury_view::hint_view); break;
+    case Cue::List: after(seconds, "list_view", &Injury_view::list_view); break;
+    case Cue::Leave: after(seconds, "goto_level", &Injury_view::goto_level); break;
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Touch ended: the drop of the held item
-
-void Injury_view::missed(int restRow, qv::Vec2 rest) {
-    row(restRow)->setPosition(rest);
+void Injury_view::miss(const Drop& drop) {
+    if (drop.follower.row) row(drop.follower.row)->setPosition(drop.followerRest);
+    row(drop.item)->setPosition(drop.rest);
     after(0.5, "hint_view", &Injury_view::hint_view);
 }
 
-void Injury_view::touchEnded(qv::Vec2) {
-    auto celebrateAt = [this](int r, double seconds) {
-        celebration_.point = row(r)->position();
-        after(seconds, "particle_view", &Injury_view::particle_view);
+// ---------------------------------------------------------------------------------------------
+// Touch began, moved, ended
+
+bool Injury_view::touchBegan(qv::Vec2 p) {
+    auto holds = [&](const Pick& pick) {
+        const qv::Sprite* s = row(pick.row);
+        const bool gate = pick.gate == Gate::Always || (isArmed(s) && (pick.gate == Gate::Armed || s->isVisible()));
+        const bool second = s->tag() == kTagSecondUse;
+        const bool use = pick.use == Use::Any || (pick.use == Use::Second) == second;
+        return gate && use && hits(s, p);
     };
+    for (const Pick& pick : Treatment::kPicks) {
+        if (!holds(pick)) continue;
+        play(kTouchSound);
+        stopHint();
+        if (pick.takes == Held::Nothing) {
+            carryOut(pick.tap);
+        } else {
+            held_item = pick.takes;
+            if (pick.aim.row) row(pick.aim.row)->setPosition(pick.aim.at);
+        }
+        break;
+    }
+    return true;   // claims every touch, whether or not a test held
+}
+
+void Injury_view::touchMoved(qv::Vec2 p) {
+    const Drop* drop = Treatment::dropOf(held_item);
+    if (!drop) return;
+    row(drop->item)->setPosition(p);
+    if (drop->follower.row) row(drop->follower.row)->setPosition(p + drop->follower.at);
+}
+
+void Injury_view::touchEnded(qv::Vec2) {
+    const Drop* drop = Treatment::dropOf(std::exchange(held_item, Held::Nothing));
+    if (!drop) return;
+    if (meets(row(drop->touching ? drop->touching : drop->item), row(drop->target))) {
+        carryOut(drop->step);
+    } else {
+        miss(*drop);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The taps' own motions
+
+void Injury_view::showMedicine() {
+    row(kHint)->setPosition(934, 594);
+    disarm(row(medicine(1)));
+    const qv::Vec2 m2 = row(medicine(2))->position();
+    row(medicine(2))->runAction(moveTo(0.5, {m2.x, m2.y + 15}));
+    row(medicine(3))->runAction(sequence(delay(0.5), scaleTo(0.5, 1.0f)));
+    row(medicine(2))->runAction(sequence(delay(1), moveTo(0.5, m2)));
+}
+
+void Injury_view::setOutInjection() {
+    disarm(row(injection(3)));
+    row(injection(3))->runAction(moveTo(1, {404, 212}));
+    row(injection(4))->runAction(
+        sequence(moveTo(1, {404, 252}), delay(0.5), moveTo(0.5, {404, 272}), moveTo(1, {-196, 272})));
+    arm(row(injection(2)));
+}
+
+void Injury_view::fillSyringe() {
+    qv::Sprite* needle = row(injection(2));
+    qv::Sprite* plunger = row(injection(1));
+    disarm(needle);
+    needle->setTag(kTagSecondUse);
+    needle->setRotation(-45);
+    plunger->setRotation(-45);
+    plunger->setPosition(565, 89);
+    needle->runAction(sequence(moveTo(1, {440, 259}), delay(1.5), moveTo(0.5, {534, 50})));
+    plunger->runAction(sequence(moveTo(1, {472, 287}), delay(0.5), moveTo(1, {490, 303}), moveTo(0.5, {585, 92})));
+    row(injection(3))->runAction(sequence(delay(3.5), moveTo(1, {458, 95})));
+    row(injection(4))->runAction(
+        sequence(delay(2.5), moveTo(0.5, {404, 272}), moveTo(0.5, {404, 252}), moveTo(1, {458, 135})));
+}
+
+void Injury_view::firstXraySpot() {
+    row(kXrayPicture)->setPicture("Injury_view_injury-X-ray2.png");
+    row(kXraySpot2)->setTag(kTagSecondUse);
+}
+
+void Injury_view::secondXraySpot() {
+    row(kXrayPicture)->setPicture("Injury_view_injury-X-ray3.png");
+    row(kXrayPicture)->stopAllActions();
+    row(kXrayPipe)->runAction(sequence(delay(1), moveTo(1.5, {733, 1572})));
+    row(kXrayBoard)->runAction(sequence(delay(1), moveTo(1.5, {480, 1286})));
+    row(kXrayPicture)->runAction(sequence(delay(1), moveTo(1.5, {489, 1280})));
+    // The spots are invisible tap areas over the X-ray: they leave with it, or a stray tap on
+    // the boy would run the X-ray's last step (and its task list) again.
+    row(kXraySpot1)->setTag(kTagUsedUp);
+    row(kXraySpot2)->setTag(kTagUsedUp);
+}
+
+void Injury_view::raiseCastApplier() {
+    arm(row(kCastApplier));
+    disarm(row(kCast));
+    row(kCastApplier)->runAction(moveTo(1, {273, 223}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drops' own motions
+
+void Injury_view::feedMedicine() {
+    row(medicine(3))->setPosition(524, 422);
+    row(boy(10))->runAction(sequence(hide(), delay(0.3), show(), delay(0.3), hide(), delay(0.3), show()));
+    row(boy(9))->runAction(sequence(show(), delay(0.3), hide(), delay(0.3), show(), delay(0.3), hide()));
+    row(medicine(3))->runAction(scaleTo(1, 0.0f));
+}
+
+void Injury_view::pullObjectA() { pullObject(kInjuryA, {925, 253}); }
+
+void Injury_view::pullObjectB() {
+    row(kTool)->setTag(kTagUsedUp);
+    disarm(row(kTool));
+    pullObject(kInjuryB, {833, 251});
+}
+
+void Injury_view::pullObject(int item, qv::Vec2 onPlate) {
+    row(kTool)->setVisible(false);
+    row(kToolWithItem)->setVisible(true);
+    row(item)->setVisible(false);
+    row(item)->setPosition(onPlate);
+    row(item)->setLocalZOrder(5);
+    row(kItemPlate)->runAction(easeBackInOut(moveTo(0.5, {864, 253})));   // the plate slides in
+}
+
+void Injury_view::plateObjectA() {
     qv::Sprite* tool = row(kTool);
     qv::Sprite* toolWithItem = row(kToolWithItem);
+    toolWithItem->setPosition(935, 241);
+    toolWithItem->setTag(kTagSecondUse);
+    tool->setTag(kTagSecondUse);
+    row(kInjuryA)->runAction(sequence(delay(0.5), show()));
+    tool->runAction(sequence(delay(0.5), show()));
+    toolWithItem->runAction(sequence(delay(0.5), hide(), moveTo(0, {646, 278})));
+    tool->runAction(sequence(delay(1), moveTo(0.5, {760, 75})));
+    tool->setPosition(935, 241);
+}
 
-    switch (held_item) {
-    case kMedicine3:
-        if (!meets(row(medicine(3)), row(boy(10)))) {
-            missed(medicine(3), {698, 214});
-            break;
-        }
-        touchOff();
-        row(medicine(3))->setPosition(524, 422);
-        play("Candy_eat.mp3");
-        row(boy(10))->runAction(sequence(hide(), delay(0.3), show(), delay(0.3), hide(), delay(0.3), show()));
-        row(boy(9))->runAction(sequence(show(), delay(0.3), hide(), delay(0.3), show(), delay(0.3), hide()));
-        row(medicine(3))->runAction(scaleTo(1, 0.0f));
-        hint_step = 3;
-        list_step = 1;
-        after(1.5, "TouchOn", &Injury_view::TouchOn);
-        after(1.5, "list_view", &Injury_view::list_view);
-        celebrateAt(boy(10), 0);
-        break;
+void Injury_view::plateObjectB() {
+    qv::Sprite* tool = row(kTool);
+    qv::Sprite* toolWithItem = row(kToolWithItem);
+    toolWithItem->setPosition(863, 239);
+    toolWithItem->setTag(kTagUsedUp);
+    disarm(toolWithItem);
+    row(kInjuryB)->runAction(sequence(delay(0.5), show(), delay(0.5), moveTo(1, {1333, 251})));
+    const qv::Vec2 plate = row(kItemPlate)->position();
+    row(kItemPlate)->runAction(sequence(delay(1), moveTo(1, {plate.x + 500, plate.y})));
+    row(kInjuryA)->runAction(sequence(delay(1), moveTo(1, {1425, 253})));
+    tool->runAction(sequence(delay(0.5), show()));
+    toolWithItem->runAction(sequence(delay(0.5), hide(), moveTo(0, {1646, 278})));
+    tool->runAction(sequence(delay(1), moveTo(0.5, {760, 75})));
+    tool->setPosition(863, 239);
+}
 
-    case kToolFirst:
-    case kToolSecond: {   // an object out of its wound: the tool with item takes the tool's place
-        const bool first = held_item == kToolFirst;
-        qv::Sprite* item = row(first ? kInjuryA : kInjuryB);
-        if (!meets(tool, item)) {
-            missed(kTool, {760, 75});
-            break;
-        }
-        touchOff();
-        play("putdown2.mp3");
-        if (!first) {
-            tool->setTag(kDone);
-            disarm(tool);
-        }
-        tool->setVisible(false);
-        toolWithItem->setVisible(true);
-        item->setVisible(false);
-        item->setPosition(first ? qv::Vec2{925, 253} : qv::Vec2{833, 251});   // its place on the plate
-        item->setLocalZOrder(5);
-        hint_step = first ? 4 : 6;
-        row(kItemPlate)->runAction(easeBackInOut(moveTo(0.5, {864, 253})));   // the plate slides in
-        after(0.5, "hint_view", &Injury_view::hint_view);
-        after(0.5, "TouchOn", &Injury_view::TouchOn);
-        break;
-    }
+void Injury_view::creamFirstWound() {
+    row(kCreamTube)->setTag(kTagSecondUse);
+    spreadCream(kCreamPatchB, kWoundB);
+}
 
-    case kToolWithItemFirst:
-        if (!meets(toolWithItem, row(kItemPlate))) {
-            missed(kToolWithItem, {614, 269});
-            break;
-        }
-        play("10 - putting_a_plate1.mp3");
-        touchOff();
-        toolWithItem->setPosition(935, 241);
-        toolWithItem->setTag(kSecondPhase);
-        tool->setTag(kSecondPhase);
-        row(kInjuryA)->runAction(sequence(delay(0.5), show()));
-        tool->runAction(sequence(delay(0.5), show()));
-        toolWithItem->runAction(sequence(delay(0.5), hide(), moveTo(0, {646, 278})));
-        tool->runAction(sequence(delay(1), moveTo(0.5, {760, 75})));
-        tool->setPosition(935, 241);
-        hint_step = 5;
-        after(2, "hint_view", &Injury_view::hint_view);
-        after(2, "TouchOn", &Injury_view::TouchOn);
-        break;
+void Injury_view::creamSecondWound() {
+    row(kCreamTube)->setTag(kTagUsedUp);
+    disarm(row(kCreamTube));
+    spreadCream(kCreamPatchA, kWoundA);
+    row(kCreamTube)->runAction(sequence(delay(2), moveTo(1, {923, 235})));
+}
 
-    case kToolWithItemSecond: {
-        if (!meets(toolWithItem, row(kItemPlate))) {
-            missed(kToolWithItem, {646, 278});
-            break;
-        }
-        touchOff();
-        play("10 - putting_a_plate1.mp3");
-        toolWithItem->setPosition(863, 239);
-        toolWithItem->setTag(kDone);
-        disarm(toolWithItem);
-        row(kInjuryB)->runAction(sequence(delay(0.5), show(), delay(0.5), moveTo(1, {1333, 251})));
-        const qv::Vec2 plate = row(kItemPlate)->position();
-        row(kItemPlate)->runAction(sequence(delay(1), moveTo(1, {plate.x + 500, plate.y})));
-        row(kInjuryA)->runAction(sequence(delay(1), moveTo(1, {1425, 253})));
-        tool->runAction(sequence(delay(0.5), show()));
-        toolWithItem->runAction(sequence(delay(0.5), hide(), moveTo(0, {1646, 278})));
-        tool->runAction(sequence(delay(1), moveTo(0.5, {760, 75})));
-        tool->setPosition(863, 239);
-        hint_step = 7;
-        list_step = 2;
-        after(3, "list_view", &Injury_view::list_view);
-        after(3, "TouchOn", &Injury_view::TouchOn);
-        celebrateAt(kCreamPatchB, 0);
-        break;
-    }
+void Injury_view::spreadCream(int patch, int wound) {
+    row(patch)->setScale(0);
+    row(patch)->setOpacity(255);
+    row(patch)->runAction(sequence(scaleTo(1, 1.0f), delay(1), scaleTo(0.5, 0.0f)));
+    row(wound)->runAction(sequence(delay(1), scaleTo(1, 0.0f)));
+}
 
-    case kCreamFirst:
-    case kCreamSecond: {
-        const bool first = held_item == kCreamFirst;
-        qv::Sprite* patch = row(first ? kCreamPatchB : kCreamPatchA);
-        if (!meets(patch, row(kCreamProbe))) {
-            row(kCreamProbe)->setPosition(857, 212);
-            missed(kCreamTube, {923, 235});
-            break;
-        }
-        touchOff();
-        play("Cream tube pressed.mp3");
-        row(kCreamTube)->setTag(first ? kSecondPhase : kDone);
-        if (!first) disarm(row(kCreamTube));
-        patch->setScale(0);
-        patch->setOpacity(255);
-        patch->runAction(sequence(scaleTo(1, 1.0f), delay(1), scaleTo(0.5, 0.0f)));
-        row(first ? kWoundB : kWoundA)->runAction(sequence(delay(1), scaleTo(1, 0.0f)));
-        if (first) {   // the tube and its probe stay where they were released
-            hint_step = 8;
-            after(2.5, "hint_view", &Injury_view::hint_view);
-            after(2.5, "TouchOn", &Injury_view::TouchOn);
-        } else {
-            row(kCreamTube)->runAction(sequence(delay(2), moveTo(1, {923, 235})));
-            hint_step = 9;
-            list_step = 3;
-            after(3.5, "list_view", &Injury_view::list_view);
-            after(3.5, "TouchOn", &Injury_view::TouchOn);
-            celebrateAt(kCreamPatchB, 2);
-        }
-        break;
-    }
+void Injury_view::inject() {
+    qv::Sprite* needle = row(injection(2));
+    qv::Sprite* plunger = row(injection(1));
+    disarm(needle);
+    needle->setPosition(655, 338);
+    plunger->setPosition(706, 382);
+    plunger->runAction(
+        sequence(delay(0.5), moveTo(1, {682, 363}), moveTo(1, {565, 89}), rotateTo(0, 0), moveTo(0, {574, 62})));
+    needle->runAction(sequence(delay(1.5), moveTo(1, {534, 50}), rotateTo(0, 0), moveTo(0, {534, 62})));
+}
 
-    case kInjection: {
-        qv::Sprite* needle = row(injection(2));
-        qv::Sprite* plunger = row(injection(1));
-        if (!meets(needle, row(kCreamProbe))) {
-            plunger->setPosition(585, 92);
-            missed(injection(2), {534, 50});
-            break;
-        }
-        touchOff();
-        play("injection (3).mp3");
-        disarm(needle);
-        needle->setPosition(655, 338);
-        plunger->setPosition(706, 382);
-        plunger->runAction(sequence(delay(0.5), moveTo(1, {682, 363}), moveTo(1, {565, 89}), rotateTo(0, 0),
-                                    moveTo(0, {574, 62})));
-        needle->runAction(sequence(delay(1.5), moveTo(1, {534, 50}), rotateTo(0, 0), moveTo(0, {534, 62})));
-        hint_step = 12;
-        list_step = 4;
-        after(3, "TouchOn", &Injury_view::TouchOn);
-        after(3, "list_view", &Injury_view::list_view);
-        celebrateAt(boy(1), 1);
-        break;
-    }
+void Injury_view::wrapBandage() {
+    row(kAppliedBandage)->setOpacity(255);
+    row(kBandage)->setPosition(109, 238);
+    disarm(row(kBandage));
+}
 
-    case kBandageHeld:
-        if (!meets(row(kBandage), row(kAppliedBandage))) {
-            missed(kBandage, {109, 238});
-            break;
-        }
-        touchOff();
-        play("bandage_on (3).mp3");
-        row(kAppliedBandage)->setOpacity(255);
-        row(kBandage)->setPosition(109, 238);
-        disarm(row(kBandage));
-        hint_step = 19;
-        after(1, "TouchOn", &Injury_view::TouchOn);
-        after(1, "hint_view", &Injury_view::hint_view);
-        break;
-
-    case kCastApplierHeld:
-        if (!meets(row(kCastApplier), row(kAppliedBandage))) {
-            missed(kCastApplier, {273, 223});
-            break;
-        }
-        touchOff();
-        row(kCastApplier)->setPosition(586, 327);
-        play("bandage_on (3).mp3");
-        row(kCastApplier)->runAction(sequence(moveTo(0.8, {653, 353}), moveTo(0.5, {659, 335}), moveTo(0.8, {596, 315}),
-                                              delay(0.5), moveTo(1, {245, 177})));
-        row(kAppliedCast)->runAction(sequence(delay(3.3), hide()));
-        disarm(row(kCastApplier));
-        hint_step = 20;
-        celebrateAt(boy(1), 3);
-        schedule("plaster_opacity", [this](float dt) { plaster_opacity(dt); }, 0.5);
-        after(4, "TouchOn", &Injury_view::TouchOn);
-        after(4, "goto_level", &Injury_view::goto_level);
-        break;
-
-    default:
-        break;
-    }
-    held_item = kNothing;
+void Injury_view::applyCast() {
+    row(kCastApplier)->setPosition(586, 327);
+    row(kCastApplier)->runAction(sequence(moveTo(0.8, {653, 353}), moveTo(0.5, {659, 335}), moveTo(0.8, {596, 315}),
+                                          delay(0.5), moveTo(1, {245, 177})));
+    row(kAppliedCast)->runAction(sequence(delay(3.3), hide()));
+    disarm(row(kCastApplier));
+    schedule("plaster_opacity", [this](float dt) { plaster_opacity(dt); }, 0.5);
 }

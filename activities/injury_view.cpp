@@ -2,11 +2,11 @@
 // and the ending. The treatment itself is in injury_treatment.cpp.
 #include "activities/injury_view.h"
 
+#include <iterator>
+
 #include "activities/hint_hand.h"
-#include "activities/injury_rows.h"
 #include "frame/sprite_table.h"
 #include "base/globals.h"
-#include "frame/setting_playarea.h"
 
 using namespace injury;
 using table::kWaiting;
@@ -62,15 +62,15 @@ constexpr SpriteRow kSprites[kRowCount] = {
     {"x_ray_pipe.png", 733, 1572, 255, 2, 0, false, 5},   // the X-ray starts above the top edge
     {"Injury_view_injury-X-ray_bored.png", 480, 1286, 255, 2, 0, false, 5},
     {"Injury_view_injury-X-ray1.png", 489, 1280, 255, 2, 0, false, 5},
-    {"Indury_view_injury-remove_Cream-applier.png", 508, 242, 0, 0.7f, 0, false, 5, 1},
-    {"Indury_view_injury-remove_Cream-applier.png", 568, 326, 0, 0.7f, 0, false, 5, 1},
+    {"Indury_view_injury-remove_Cream-applier.png", 508, 242, 0, 0.7f, 0, false, 5, kTagSpotIdle},
+    {"Indury_view_injury-remove_Cream-applier.png", 568, 326, 0, 0.7f, 0, false, 5, kTagSpotIdle},
     {"hint_1.png", 735, 173, 255, 0.5f, 45, true, 10},
 };
 
 // The task list, off-screen to the left: board, marker, six task lines; check mark k beside row k + 2.
-constexpr qv::Vec2 kListRowAt[9] = {{},           {-528, 387}, {-475, 522}, {-476, 518}, {-466, 443},
+constexpr qv::Vec2 kListRowAt[kListRows + 1] = {{},           {-528, 387}, {-475, 522}, {-476, 518}, {-466, 443},
                                     {-477, 369}, {-487, 297}, {-468, 200}, {-476, 110}};
-constexpr qv::Vec2 kCheckAt[7] = {{}, {-689, 521}, {-690, 440}, {-687, 362}, {-686, 281}, {-686, 204}, {-688, 122}};
+constexpr qv::Vec2 kCheckAt[kListChecks + 1] = {{}, {-689, 521}, {-690, 440}, {-687, 362}, {-686, 281}, {-686, 204}, {-688, 122}};
 
 enum class HintKind { None, Tap, Drag };
 struct HintRow {
@@ -81,7 +81,7 @@ struct HintRow {
     int arms = 0;                  // a row armed before the sequence starts
     bool inPlace = false;          // a tap hint that leaves the hand where it is
 };
-constexpr HintRow kHints[21] = {
+constexpr HintRow kHints[] = {
     {},
     {HintKind::Tap, {}, {}, {}, 0, true},                     // 1 medicine 1
     {HintKind::Drag, {735, 173}, {565, 363}},                 // 2 medicine 3 to the boy
@@ -109,7 +109,7 @@ struct ListTick {
     int hintStep = 0;        // 0: unchanged
     bool xray = false;       // the X-ray comes in 4.5 s later
 };
-constexpr ListTick kTicks[6] = {
+constexpr ListTick kTicks[] = {
     {},
     {{0, -88}, kTool},
     {{-5, -72}, kCreamTube},
@@ -131,16 +131,16 @@ bool Injury_view::buildScreen() {
     row(kSea)->runAction(qv::act::repeatForever(qv::act::animate(
         {"Chair view_Bg-WaterAnimation1.png", "Chair view_Bg-WaterAnimation2.png"}, 1.0)));
     hint_step = 1;
-    const auto listFiles = table::numberedFiles("hand_surgery_list_%d.png", 1, 8);
-    for (int m = 1; m <= 8; ++m) {
+    const auto listFiles = table::numberedFiles("hand_surgery_list_%d.png", 1, kListRows);
+    for (int m = 1; m <= kListRows; ++m) {
         listRows_[m] = addChild(qv::Sprite::create(listFiles[m - 1]), kListZ);
-        if (m <= 6) {
+        if (m <= kListChecks) {
             checks_[m] = addChild(qv::Sprite::create("sign.png"), kListZ);
             checks_[m]->setScale(0);
         }
     }
-    for (int m = 1; m <= 8; ++m) listRows_[m]->setPosition(kListRowAt[m]);
-    for (int k = 1; k <= 6; ++k) checks_[k]->setPosition(kCheckAt[k]);
+    for (int m = 1; m <= kListRows; ++m) listRows_[m]->setPosition(kListRowAt[m]);
+    for (int k = 1; k <= kListChecks; ++k) checks_[k]->setPosition(kCheckAt[k]);
     after(1.0, "list_view", &Injury_view::list_view);
     return true;
 }
@@ -149,7 +149,7 @@ bool Injury_view::buildScreen() {
 // Hint hand
 
 void Injury_view::hint_view(float) {
-    if (hint_step < 1 || hint_step > 20) return;
+    if (hint_step < 1 || hint_step >= std::ssize(kHints)) return;
     const HintRow& h = kHints[hint_step];
     qv::Sprite* hand = row(kHint);
     if (h.arms) table::arm(row(h.arms));
@@ -176,7 +176,7 @@ void Injury_view::slideList(float dx) {
         const qv::Vec2 p = s->position();
         s->runAction(qv::act::easeBackInOut(qv::act::moveTo(1, {p.x + dx, p.y})));
     };
-    for (int m = 1; m <= 8; ++m) {
+    for (int m = 1; m <= kListRows; ++m) {
         slide(listRows_[m]);
         if (m >= 3) slide(checks_[m - 2]);
     }
@@ -190,7 +190,7 @@ void Injury_view::list_view(float) {
 }
 
 void Injury_view::sing_move(float) {
-    if (list_step < 1 || list_step > 5) return;
+    if (list_step < 1 || list_step >= std::ssize(kTicks)) return;
     const ListTick& tick = kTicks[list_step];
     check(list_step)->runAction(qv::act::scaleTo(1, 1.0f));
     qv::Sprite* marker = listRow(2);
@@ -214,7 +214,7 @@ void Injury_view::x_ray_view(float) {
     row(kXrayPipe)->runAction(qv::act::moveTo(1.5, {733, 572}));
     row(kXrayBoard)->runAction(qv::act::moveTo(1.5, {480, 286}));
     row(kXrayPicture)->runAction(qv::act::moveTo(1.5, {489, 280}));
-    row(kXraySpot1)->setTag(2);   // armed
+    row(kXraySpot1)->setTag(kTagSecondUse);   // takes a tap now
     after(2.0, "hint_view", &Injury_view::hint_view);
     after(2.0, "TouchOn", &Injury_view::TouchOn);
 }
@@ -228,5 +228,5 @@ void Injury_view::plaster_opacity(float) {
 }
 
 void Injury_view::goto_level(float) {
-    if (Setting_Playareainjury) Setting_Playareainjury->panel_clicked(Setting_Playareainjury->gearItem());
+    pressPanelGear();
 }

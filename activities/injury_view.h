@@ -5,6 +5,7 @@
 // the touch handlers that carry out the treatment.
 #pragma once
 
+#include "activities/injury_rows.h"
 #include "frame/celebration.h"
 #include "frame/screen_frame.h"
 
@@ -30,19 +31,47 @@ protected:
     void touchEnded(qv::Vec2 point) override;
 
 private:
-    qv::Sprite* row(int n) const { return sprites_[n]; }    // by build-table row, 1..47
+    struct Treatment;   // the tables of taps, takes and drops (injury_treatment.cpp)
+    struct Step;
+    struct Pick;
+    struct Drop;
+    enum class Cue;
+
+    qv::Sprite* row(int n) const { return sprites_[n]; }    // by build-table row, 1..kRowCount
     qv::Sprite* listRow(int m) const { return listRows_[m]; }
     qv::Sprite* check(int k) const { return checks_[k]; }
     void slideList(float dx);                               // every row and its check mark, 1 s eased
     void stopHint();
-    void missed(int restRow, qv::Vec2 rest);                // a missed drop goes straight back
-    void beganOnTool(qv::Vec2 p);                           // the test chain of touch began
+    void carryOut(const Step& step);                        // an accepted tap or drop
+    void cue(Cue cue, double seconds);
+    void miss(const Drop& drop);                            // a missed drop goes straight back
 
-    qv::Sprite* sprites_[48] = {};
-    qv::Sprite* listRows_[9] = {};   // 1..8: board, marker, six task lines
-    qv::Sprite* checks_[7] = {};     // 1..6: check mark k belongs to list row k + 2
-    int hint_step = 0;               // 1 at build
-    int held_item = 0;               // what the current touch drags; 0: nothing
-    int list_step = 0;               // the task sing_move ticks next
+    // Each step's own motion: taps
+    void showMedicine();        // medicine 1: medicine 2 lifts, medicine 3 grows
+    void setOutInjection();     // injection picture 3: the syringe's parts move out
+    void fillSyringe();         // the syringe's first touch: it fills, touch stays on
+    void firstXraySpot();
+    void secondXraySpot();      // ... and the X-ray goes up again
+    void raiseCastApplier();    // the cast: its applier comes up
+    // ... and drops
+    void feedMedicine();        // medicine 3 to the boy: he eats it
+    void pullObjectA();         // the tool at injury item A: the tool with item takes its place
+    void pullObjectB();
+    void pullObject(int item, qv::Vec2 onPlate);
+    void plateObjectA();        // the tool with item at the plate: the tool comes back
+    void plateObjectB();        // ... and the plate leaves with both objects
+    void creamFirstWound();     // the tube's tip at a patch: it grows and the wound heals
+    void creamSecondWound();
+    void spreadCream(int patch, int wound);
+    void inject();
+    void wrapBandage();
+    void applyCast();
+
+    qv::Sprite* sprites_[injury::kRowCount + 1] = {};     // 1..kRowCount
+    qv::Sprite* listRows_[injury::kListRows + 1] = {};    // 1..8
+    qv::Sprite* checks_[injury::kListChecks + 1] = {};    // 1..6
+    int hint_step = 0;                                    // 1 at build
+    injury::Held held_item = injury::Held::Nothing;       // what the current touch drags
+    int list_step = 0;                                    // the task sing_move ticks next
     Celebration celebration_{};
 };

@@ -1,6 +1,8 @@
 // Which class each screen and level is: the one table of the game's scenes.
 #include "frame/navigation.h"
 
+#include <iterator>
+
 #include "activities/beach_food.h"
 #include "activities/camping_dinner.h"
 #include "activities/chair_view.h"
@@ -31,7 +33,8 @@ std::unique_ptr<qv::Scene> levelScene(int level) {
         &Dressup_view::createScene,    // 7 dress-up
         &camping_dinner::createScene,  // 8 camping dinner
     };
-    if (level < 1 || level > 8) return nullptr;
+    static_assert(std::size(kLevels) == level_screen::kLevelCount, "one scene per button of the level select");
+    if (level < 1 || level > std::ssize(kLevels)) return nullptr;
     return kLevels[level - 1]();
 }
 

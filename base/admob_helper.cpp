@@ -2,6 +2,8 @@
 // take the same path through the Android side. getScaleLevel is the only one whose answer is kept.
 #include "base/admob_helper.h"
 
+#include <cmath>
+
 #include "base/android_side.h"
 #include "base/globals.h"
 #include "engine/log.h"
@@ -52,11 +54,13 @@ void AdmobHelper::game2_link() { run(Op::Game2); }
 void AdmobHelper::game3_link() { run(Op::Game3); }
 void AdmobHelper::game4_link() { run(Op::Game4); }
 
-// A missing method leaves scale_view as it was, so the handshake keeps asking.
+// A missing method leaves scale_view as it was, so the handshake keeps asking; so does an answer
+// that is not a finite number, which no layer could be scaled by.
 void AdmobHelper::getScale_View() {
     AndroidSide* side = androidSide();
     float answer = 0;
     if (!side || !side->callFloat(AppActivityClassName, "getScaleLevel", kFloatSignature, answer)) return;
+    if (!std::isfinite(answer)) return;
     scale_view = answer;
     qv::logDebug("Get Scale Height %f", answer);
 }

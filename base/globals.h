@@ -36,6 +36,10 @@ extern int temp;
 extern int chack_lock_level;
 extern int set_language;
 
+// Every global above (and AdmobHelper::isAdShowing) back to its start value, as in a fresh
+// process. The hosts never need it; tests and benchmarks that run the game again in one process do.
+void resetGameState();
+
 // Persistent store keys
 inline constexpr const char* kKeyTemp = "temp";                       // launched before: 1
 inline constexpr const char* kKeyChackLockLevel = "chack_lock_level"; // 2: level 5 unlocked for good

@@ -33,7 +33,7 @@ void logLine(benchmark::State& state, bool withSink) {
 void tapDelivery(benchmark::State& state) {
     GameDriver game;
     game.show(nav::levelScene(5));
-    game.play("wait 5.2\ntap 500 170\nwait 2\ntap 72 717\nwait 1.2\n");
+    game.play("wait 5.2\ntap-on Beach-Shopview_Table_bottomPenal.png\nwait 2\ntap-on Beach-view_Food_penal_Button1.png\nwait 1.2\n");
     const qv::Vec2 empty{600, 768 - 420};   // view pixels
     for (auto _ : state) {
         qv::dispatcher().queueTouch(qv::TouchPhase::Began, empty);

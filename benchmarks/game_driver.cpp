@@ -11,6 +11,7 @@
 #include "app/standin_android_side.h"
 #include "engine/application.h"
 #include "hosts/sim/script.h"
+#include "hosts/sim/session.h"
 
 namespace bench {
 
@@ -27,18 +28,37 @@ FrameInput touch(qv::TouchPhase phase, double x, double y) {
     return {{{.isKey = false, .phase = phase, .view = toView(x, y)}}};
 }
 
-// Every process-wide global back to its start value, as in a fresh process.
-void resetGlobals() {
-    scale_view = 1.0f;
-    applovin_show = 0;
-    get_rateus_item = 1;
-    Music = true;
-    level_no = 0;
+simhost::ScreenPoint centreOrAbort(const simhost::NodeRef& ref) {
+    const simhost::NodeOnScreen found = simhost::findOnScreen(ref);
+    if (!found.centre) {
+        std::fprintf(stderr, "benchmark script: no visible node %lld shows '%s'\n", ref.nth, ref.picture.c_str());
+        std::abort();
+    }
+    return *found.centre;
+}
+
+qv::Vec2 viewOf(const FrameInput::Event& e) {
+    if (!e.gesture) return e.view;
+    Gesture& g = *e.gesture;
+    if (!g.found) g.find();
+    return toView(g.x1 + (g.x2 - g.x1) * e.along, g.y1 + (g.y2 - g.y1) * e.along);
 }
 
 }  // namespace
 
 const char* assetPack() { return QV_DEFAULT_ASSETS; }
+
+void Gesture::find() {
+    const simhost::ScreenPoint start = centreOrAbort(from);
+    x1 = start.x;
+    y1 = start.y;
+    if (!to.picture.empty()) {
+        const simhost::ScreenPoint end = centreOrAbort(to);
+        x2 = end.x;
+        y2 = end.y;
+    }
+    found = true;
+}
 
 std::vector<FrameInput> expandScript(const std::string& script) {
     const simhost::ScriptResult parsed = simhost::parseScript(script);
@@ -74,6 +94,18 @@ std::vector<FrameInput> expandScript(const std::string& script) {
             }
             at(qv::TouchPhase::Ended, c.x2, c.y2);
             break;
+        case Op::TapOn:
+        case Op::DragOn: {
+            auto g = std::make_shared<Gesture>(Gesture{.from = c.from, .to = c.to, .x2 = c.x2, .y2 = c.y2});
+            const auto on = [&](qv::TouchPhase phase, double along) {
+                frames.push_back({{{.isKey = false, .phase = phase, .gesture = g, .along = along}}});
+            };
+            on(qv::TouchPhase::Began, 0);
+            if (c.op == Op::DragOn)
+                for (long long i = 1; i <= c.count; ++i) on(qv::TouchPhase::Moved, static_cast<double>(i) / static_cast<double>(c.count));
+            on(qv::TouchPhase::Ended, c.op == Op::DragOn ? 1 : 0);
+            break;
+        }
         case Op::Key: frames.push_back({{{.isKey = true, .code = static_cast<int>(c.count)}}}); break;
         default: break;   // no frame: dump, screenshot, background, ...
         }
@@ -83,7 +115,7 @@ std::vector<FrameInput> expandScript(const std::string& script) {
 
 GameDriver::GameDriver(DriverOptions options) {
     qv::resetEngine();
-    resetGlobals();
+    resetGameState();
     qv::trace::setSink(options.sink ? options.sink : &dropSink_);
     qv::assets::setRoot(assetPack());
     qv::store().open("");   // a fresh store in memory
@@ -110,7 +142,7 @@ GameDriver::~GameDriver() {
 void GameDriver::runFrame(const FrameInput& input) {
     for (const FrameInput::Event& e : input.events) {
         if (e.isKey) qv::dispatcher().queueKey(e.code);
-        else qv::dispatcher().queueTouch(e.phase, e.view);
+        else qv::dispatcher().queueTouch(e.phase, viewOf(e));
     }
     qv::director().runFrame();
 }

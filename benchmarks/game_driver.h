@@ -9,10 +9,21 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "hosts/sim/script.h"
 
 class StandInAndroidSide;
 
 namespace bench {
+
+// A tap-on or drag-on: its ends are looked up in the frame of its first event, as the simulator
+// does, and kept for its other frames (and for replays of the same frames).
+struct Gesture {
+    simhost::NodeRef from, to;         // `to` without a picture: the end is the point
+    double x2 = 0, y2 = 0;
+    bool found = false;
+    double x1 = 0, y1 = 0;             // once found: the ends in screen points
+    void find();                       // aborts when a picture is not shown
+};
 
 // The input of one frame: what the simulator queues before it runs that frame.
 struct FrameInput {
@@ -21,13 +32,16 @@ struct FrameInput {
         qv::TouchPhase phase = qv::TouchPhase::Began;
         qv::Vec2 view{};   // view pixels, origin top left
         int code = 0;
+        std::shared_ptr<Gesture> gesture{};   // set: the point is `along` (0..1) the gesture's line
+        double along = 0;
     };
     std::vector<Event> events;
 };
 
-// Script text -> frames, as the simulator runs it (wait S: round(S x 60) frames; tap: 2 frames;
-// drag: down, N moves, up; key: 1 frame). Commands that are not input (dump, screenshot, ...)
-// take no frame. A bad script aborts: benchmark scripts are part of the program.
+// Script text -> frames, as the simulator runs it (wait S: round(S x 60) frames; tap, tap-on: 2
+// frames; drag: down, N moves, up; drag-on: down, 20 moves, up; key: 1 frame). Commands that are
+// not input (dump, screenshot, ...) take no frame. A bad script, or a tap-on whose picture is not
+// shown when it runs, aborts: benchmark scripts are part of the program.
 std::vector<FrameInput> expandScript(const std::string& script);
 
 // A trace sink that drops every event: the figures of a device, which keeps no trace.

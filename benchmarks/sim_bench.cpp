@@ -106,8 +106,8 @@ void autoplay(benchmark::State& state) {
 // Launch, the main screen's play button, then level 1 and back to the level select `cycles`
 // times: two scene changes a cycle, each a fresh scene replacing the old one.
 std::string sceneChangeScript(int cycles) {
-    std::string s = "# level 1 and back, over and over\nwait 12.6\ntap 625 265\n";
-    for (int i = 0; i < cycles; ++i) s += "wait 4.5\ntap 495 362\nwait 1.2\nkey back\nwait 1.2\n";
+    std::string s = "# level 1 and back, over and over\nwait 12.6\ntap-on Play_Button.png\n";
+    for (int i = 0; i < cycles; ++i) s += "wait 4.5\ntap-on Level_1.png\nwait 1.2\nkey back\nwait 1.2\n";
     return s;
 }
 

@@ -1,5 +1,5 @@
 # The Android build (android/app/build.gradle runs these CMake files with the NDK for each ABI):
-# SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and pugixml built from the source releases the Gradle
+# SDL2, SDL2_image, SDL2_ttf (with FreeType), SDL2_mixer and pugixml built from the source releases the Gradle
 # build fetched into QV_THIRD_PARTY, stb's headers from there too. The asset pack is not built
 # here: the app packs the one the build machine generated (android/app/build.gradle).
 set(QV_THIRD_PARTY "" CACHE PATH "sources fetched by the Gradle build")
@@ -22,9 +22,12 @@ foreach(library SDL2 SDL2_image SDL2_ttf SDL2_mixer pugixml)
 endforeach()
 set(STB_INCLUDE_DIR ${QV_THIRD_PARTY})   # <stb/stb_image.h>
 
-# The name the rest of the build links SDL by (pkg-config's on Linux).
+# The names the rest of the build links SDL and FreeType by (pkg-config's on Linux); FreeType is
+# the copy SDL2_ttf builds.
 add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2 INTERFACE
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer)
+add_library(PkgConfig::FREETYPE INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::FREETYPE INTERFACE freetype)
 set(SDL2_FOUND ON)
 set(QV_SKIP_ASSET_PACK ON)

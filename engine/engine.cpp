@@ -2,6 +2,7 @@
 // director, which owns the scenes, goes first while the others still exist).
 #include "engine/engine.h"
 
+#include "engine/label_font.h"
 #include "engine/scheduler.h"
 
 namespace qv {
@@ -41,6 +42,7 @@ void resetEngine() {
     store().reset();
     pictures().clear();
     forgetParticleDescriptions();
+    forgetLabelFonts();
     random().seed(1);
     assets::resetMissing();
 }

@@ -19,6 +19,11 @@ bool convertsIntoLayer(FrameForm form) { return form == FrameForm::Activity || f
 
 ScreenFrame::ScreenFrame(FrameConfig config) : config_(std::move(config)) { setClassName(config_.className); }
 
+// A newer screen of the same class may have made its own panel by now: that one stays exported.
+ScreenFrame::~ScreenFrame() {
+    if (config_.panel && panel_ && *config_.panel == panel_) *config_.panel = nullptr;
+}
+
 bool ScreenFrame::build() {
     if (!openFrame()) return false;
     if (!buildScreen()) return false;
@@ -69,7 +74,8 @@ void ScreenFrame::closeFrame() {
     auto makePanel = [this] {
         if (!config_.panel) return;
         auto panel = Setting_Playarea::create();
-        *config_.panel = panel.get();
+        panel_ = panel.get();
+        *config_.panel = panel_;
         if (!panel) return;
         panel->setDirection(config_.panelDirection);
         if (config_.panelPosition) panel->setPosition(*config_.panelPosition);
@@ -94,6 +100,10 @@ void ScreenFrame::TouchOn(float) { qv::dispatcher().setEnabled(true); }
 void ScreenFrame::TouchOff() { qv::dispatcher().setEnabled(false); }
 void ScreenFrame::TouchOff(float) { qv::dispatcher().setEnabled(false); }
 void ScreenFrame::settouchenable(float) { qv::dispatcher().setEnabled(true); }
+
+void ScreenFrame::pressPanelGear() {
+    if (panel_) panel_->panel_clicked(panel_->gearItem());
+}
 
 void ScreenFrame::Enable_Keyback() {
     addKeyListener({.onPressed = nullptr, .onReleased = [this](int code) { onKeyReleased(code); }});

@@ -14,24 +14,22 @@ namespace {
 using table::hits;
 using table::pulse;
 
-// One button per page, each at x 495 within its page and y 362 on the strip.
+// One button per page: the levels, then the cross-promotion buttons.
 struct StripButton {
     const char* file;
-    float x;                  // strip points
     float scale;
     void (*link)() = nullptr; // cross-promotion: the bridge operation it calls
 };
 
-constexpr float kButtonY = 362;
-constexpr StripButton kLevels[level_screen::kLevelCount] = {   // level order
-    {"Level_1.png", 495, 1}, {"Level_2.png", 1519, 1}, {"Level_3.png", 2543, 1}, {"Level_4.png", 3567, 1},
-    {"Level_5.png", 4591, 1}, {"Level_6.png", 5615, 1}, {"Level_7.png", 6639, 1}, {"Level_8.png", 7663, 1},
+constexpr StripButton kLevels[level_screen::kLevelCount] = {   // level order, pages 0 to 7
+    {"Level_1.png", 1}, {"Level_2.png", 1}, {"Level_3.png", 1}, {"Level_4.png", 1},
+    {"Level_5.png", 1}, {"Level_6.png", 1}, {"Level_7.png", 1}, {"Level_8.png", 1},
 };
-constexpr StripButton kGames[level_screen::kGameCount] = {     // pages 8 to 11
-    {"game1.png", 8687, 0.7f, &AdmobHelper::game1_link},
-    {"game2.png", 9711, 0.7f, &AdmobHelper::game2_link},
-    {"game3.png", 10735, 0.7f, &AdmobHelper::game3_link},
-    {"game4.png", 11759, 0.7f, &AdmobHelper::game4_link},
+constexpr StripButton kGames[level_screen::kGameCount] = {     // the pages after the levels
+    {"game1.png", 0.7f, &AdmobHelper::game1_link},
+    {"game2.png", 0.7f, &AdmobHelper::game2_link},
+    {"game3.png", 0.7f, &AdmobHelper::game3_link},
+    {"game4.png", 0.7f, &AdmobHelper::game4_link},
 };
 
 constexpr int kGatedLevel = 5;
@@ -39,6 +37,12 @@ constexpr int kLocked = 1, kUnlocked = 2;   // get_rateus_item; "chack_lock_leve
 constexpr int kLit = 255, kDimmed = 150, kGatedOpacity = 180;
 constexpr qv::Vec2 kOutOfView{2000, 2000};
 constexpr float kPageWidth = 1024;
+// The strip is nine pages wide, though its buttons run on to the last page: it is transparent
+// and never hit-tested, so only the buttons count.
+constexpr float kStripWidth = 9 * kPageWidth;
+constexpr float kButtonXInPage = 495;
+constexpr float kButtonY = 362;
+constexpr qv::Vec2 buttonAt(int page) { return {kButtonXInPage + kPageWidth * page, kButtonY}; }   // strip points
 constexpr double kFade = 1.0;               // seconds, to an activity
 constexpr double kHomeTransition = 1.0;     // seconds, progress-in-out to the main screen
 constexpr int kOverlayZ = 100;              // home button, popup, burst
@@ -69,19 +73,34 @@ level_screen::level_screen()
 bool level_screen::buildScreen() {
     qv::logDebug("Level_1");
     AdmobHelper::showAdFullScreen();   // requested on every build
+    addBackgroundAndHome();
+    qv::logDebug("Level_3");
+    strip_ = addChild(std::make_unique<qv::ColorLayer>(qv::Color4{0, 0, 0, 0}, kStripWidth, 768), 0);
+    strip_->setPosition(0, 0);
+    addStripButtons();
+    addArrows();
+    startOpeningSlide();
+    qv::logDebug("Level_10");
+    videoButton_ = addChild(qv::Sprite::create("Video_btn.png"), 0);
+    videoButton_->setPosition(970 * xRatio_, 715 * yRatio_);
+    videoButton_->setScale(0.8f * xRatio_, 0.8f * yRatio_);
+    addGate();
+    qv::logDebug("Level_13");
+    return true;
+}
+
+// Steps "Level_1" and "Level_2".
+void level_screen::addBackgroundAndHome() {
     background_ = addChild(qv::Sprite::create("lvl-bg.png"), 0);
     background_->setPosition(512 * xRatio_, 384 * yRatio_);
     background_->setScale(xRatio_, yRatio_);
-
     qv::logDebug("Level_2");
     homeButton_ = addChild(qv::Sprite::create("Setting_Home.png"), kOverlayZ);
     homeButton_->setPosition(81, 698);
+}
 
-    qv::logDebug("Level_3");
-    strip_ = addChild(std::make_unique<qv::ColorLayer>(qv::Color4{0, 0, 0, 0}, 9216, 768), 0);
-    strip_->setPosition(0, 0);
-    addStripButtons();
-
+// Steps "Level_6" and "Level_7".
+void level_screen::addArrows() {
     qv::logDebug("Level_6");
     nextArrow_ = addChild(qv::Sprite::create("level_Next-Button.png"), 0);
     nextArrow_->setPosition(800, 90);
@@ -89,38 +108,33 @@ bool level_screen::buildScreen() {
     previousArrow_ = addChild(qv::Sprite::create("Previous-Button.png"), 0);
     previousArrow_->setPosition(150, 90);
     previousArrow_->setOpacity(kDimmed);
+}
 
-    // Opening slide: a jump to page 4 (level 5 and its lock), a rest, a glide to x = level_no * 1024
-    // (page 0, since nothing writes level_no).
+// Steps "Level_8" and "Level_9". Opening slide: a jump to the gated level's page, a rest, a glide
+// to x = level_no * 1024 (page 0, since nothing writes level_no).
+void level_screen::startOpeningSlide() {
     qv::logDebug("Level_8");
-    strip_->runAction(qv::act::moveBy(0.1, {-4 * kPageWidth, 0}));
+    strip_->runAction(qv::act::moveBy(0.1, {-(kGatedLevel - 1) * kPageWidth, 0}));
     strip_->runAction(qv::act::sequence(qv::act::delay(1.0), qv::act::moveTo(1.5, {level_no * kPageWidth, 0}),
                                         qv::act::call([this] { openingSlide_ = false; })));
-
     qv::logDebug("Level_9");
     page_ = 0;
     previousArrow_->setOpacity(kDimmed);
     nextArrow_->setOpacity(kLit);
+}
 
-    qv::logDebug("Level_10");
-    videoButton_ = addChild(qv::Sprite::create("Video_btn.png"), 0);
-    videoButton_->setPosition(970 * xRatio_, 715 * yRatio_);
-    videoButton_->setScale(0.8f * xRatio_, 0.8f * yRatio_);
-
+// Steps "Level_11" and "Level_12": the lock over the gated level, and the gate's watch.
+void level_screen::addGate() {
     qv::logDebug("Level_11");
     lock_ = strip_->addChild(qv::Sprite::create("Level_lock.png"), 200);
-    lock_->setPosition(kLevels[kGatedLevel - 1].x, kButtonY);
+    lock_->setPosition(buttonAt(kGatedLevel - 1));
     lock_->setScale(xRatio_, yRatio_);
-
     qv::logDebug("Level_12");
     schedule("lockopen", [this](float dt) { lockopen(dt); });
     if (get_rateus_item == kUnlocked) {
         qv::logDebug("if(get_rateus_item==2)");
         openGate();
     }
-
-    qv::logDebug("Level_13");
-    return true;
 }
 
 // Steps "Level_3" to "Level_5": the level buttons, then the cross-promotion buttons, all hopping.
@@ -129,7 +143,7 @@ void level_screen::addStripButtons() {
 
     qv::logDebug("Level_4");
     for (int n = 0; n < kLevelCount; ++n) {
-        const qv::Vec2 at{kLevels[n].x, kButtonY};
+        const qv::Vec2 at = buttonAt(n);
         levelButtons_[n]->setPosition(at);
         levelButtons_[n]->runAction(hopping(at));
     }
@@ -137,7 +151,7 @@ void level_screen::addStripButtons() {
 
     qv::logDebug("Level_5");
     for (int m = 0; m < kGameCount; ++m) {
-        const qv::Vec2 at{kGames[m].x, kButtonY};
+        const qv::Vec2 at = buttonAt(kLevelCount + m);
         gameButtons_[m] = addStripSprite(*strip_, kGames[m]);
         gameButtons_[m]->setPosition(at);
         gameButtons_[m]->runAction(hopping(at));

@@ -9,7 +9,7 @@ class level_screen final : public ScreenFrame {
 public:
     static constexpr int kLevelCount = 8;
     static constexpr int kGameCount = 4;     // cross-promotion buttons
-    static constexpr int kLastPage = 11;
+    static constexpr int kLastPage = kLevelCount + kGameCount - 1;
 
     level_screen();
     static std::unique_ptr<level_screen> create() { return createScreen<level_screen>(); }
@@ -22,7 +22,11 @@ protected:
     bool touchBegan(qv::Vec2 point) override;
 
 private:
+    void addBackgroundAndHome();
     void addStripButtons();
+    void addArrows();
+    void startOpeningSlide();
+    void addGate();
     void tapArrowOrHome(qv::Vec2 p);       // first match only
     bool tapLevel(qv::Vec2 onStrip);       // false: the popup opened and the handler ends at once
     void tapGames(qv::Vec2 onStrip);

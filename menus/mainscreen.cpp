@@ -22,6 +22,8 @@ enum class Setup {
     Small,     // video button: 0.8 of the ratios
 };
 
+enum class Button { None, Play, Video };   // the pictures the touch handler tests
+
 struct PictureRow {
     const char* file;
     qv::Vec2 at;                        // design points, scaled by the ratios
@@ -30,9 +32,8 @@ struct PictureRow {
     float angle = 0;                    // degrees
     double seconds = 0;                 // each half of a sway
     double delay = 0;                   // PopIn: before it pops; CrabWalk: before every walk
+    Button button = Button::None;
 };
-
-enum Row : int { kPlayRow = 27, kVideoRow = 28 };
 
 // Drawing order, all at z-order 0.
 constexpr PictureRow kPictures[Mainscreen::kPictureCount] = {
@@ -63,8 +64,9 @@ constexpr PictureRow kPictures[Mainscreen::kPictureCount] = {
     {.file = "crab-1.png", .at = {500, -100}, .setup = Setup::CrabWalk},
     {.file = "crab-1.png", .at = {800, -100}, .setup = Setup::CrabWalk, .delay = 2},
     {.file = "tital.png", .at = {506, 655}, .setup = Setup::PopIn, .angle = -3, .seconds = 2, .delay = 1},
-    {.file = "Play_Button.png", .at = {625, 265}, .setup = Setup::PopIn, .angle = -30, .seconds = 0.5, .delay = 1.5},
-    {.file = "Video_btn.png", .at = {970, 715}, .setup = Setup::Small},
+    {.file = "Play_Button.png", .at = {625, 265}, .setup = Setup::PopIn, .angle = -30, .seconds = 0.5, .delay = 1.5,
+     .button = Button::Play},
+    {.file = "Video_btn.png", .at = {970, 715}, .setup = Setup::Small, .button = Button::Video},
 };
 
 constexpr qv::Vec2 kPanelAt{840, -30};   // not scaled by the ratios
@@ -91,11 +93,16 @@ Mainscreen::Mainscreen()
           .backKey = BackKey::ExitDialog,
       }) {}
 
+Mainscreen::~Mainscreen() {
+    if (panel_ && babay_setting_panel == panel_) babay_setting_panel = nullptr;
+}
+
 bool Mainscreen::buildScreen() {
     qv::audio().resumeAllEffects();
 
     auto panel = Baby_setting_panel::create();
-    babay_setting_panel = panel.get();
+    panel_ = panel.get();
+    babay_setting_panel = panel_;
     if (panel) {
         panel->setPosition(kPanelAt);
         addChild(std::move(panel), kPanelZ);
@@ -110,9 +117,9 @@ bool Mainscreen::buildScreen() {
         s->setAnchorPoint(r.anchor);
         setUp(i, s);
         pictures_[i] = s;
+        if (r.button == Button::Play) playButton_ = s;
+        if (r.button == Button::Video) videoButton_ = s;
     }
-    playButton_ = pictures_[kPlayRow];
-    videoButton_ = pictures_[kVideoRow];
     return true;
 }
 

@@ -5,11 +5,14 @@
 
 #include "frame/screen_frame.h"
 
+class Baby_setting_panel;
+
 class Mainscreen final : public ScreenFrame {
 public:
     static constexpr int kPictureCount = 29;
 
     Mainscreen();
+    ~Mainscreen() override;      // clears babay_setting_panel if it still shows this screen's panel
     static std::unique_ptr<Mainscreen> create() { return createScreen<Mainscreen>(); }
     static std::unique_ptr<qv::Scene> createScene() { return createSceneWith<Mainscreen>(); }
 
@@ -25,4 +28,5 @@ private:
     qv::Sprite* pictures_[kPictureCount] = {};   // one per row of the picture table
     qv::Sprite* playButton_ = nullptr;
     qv::Sprite* videoButton_ = nullptr;
+    Baby_setting_panel* panel_ = nullptr;        // owned by the layer as a child
 };

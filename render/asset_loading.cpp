@@ -56,10 +56,19 @@ TTF_Font* openFont(const std::string& path, int px) {
         it = bytesByPath.emplace(path, file.readAll(kMaxFontBytes)).first;
         if (!it->second) qv::assets::reportMissing("FONT", fileOf(path), file.why());
     }
-    if (!it->second) return nullptr;
-    const std::string& bytes = *it->second;
+    return it->second ? openFontInMemory(*it->second, px) : nullptr;
+}
+
+TTF_Font* openFontInMemory(const std::string& bytes, int px) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+}
+
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, SDL_Color color) {
+    int w = 0, h = 0;
+    if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || !qv::pictureSizeAllowed(w, h))
+        return nullptr;
+    return TTF_RenderUTF8_Blended(font, text.c_str(), color);
 }
 
 }  // namespace render

@@ -19,5 +19,10 @@ SDL_Surface* decodePictureSurface(std::string_view bytes);
 // The font at px pixels, or null (and a `missing` report) when it is not a usable font file.
 // The file's bytes are read once and kept for the process: an open font reads them lazily.
 TTF_Font* openFont(const std::string& path, int px);
+// The same from a font file's bytes, which must outlive the font.
+TTF_Font* openFontInMemory(const std::string& bytes, int px);
+// One line of text drawn with the font; null when the font cannot draw it or when its size
+// (measured first) is over the largest picture side, as a garbled font's metrics may make it.
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, SDL_Color color);
 
 }  // namespace render

@@ -2,11 +2,11 @@
 #include "render/screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
 #include "engine/engine.h"
+#include "render/png_file.h"
 #include "render/scene_renderer.h"
 
 namespace render {
@@ -48,7 +48,7 @@ bool renderScreenshot(const std::string& file, float bannerScale) {
     }
     canvas->scene->drawFrame(bannerScale);
     SDL_RenderPresent(canvas->renderer);
-    if (IMG_SavePNG(canvas->surface, file.c_str()) != 0) {
+    if (!savePngFile(canvas->surface, file)) {
         qv::logPrint(qv::LogPriority::Error, "render", "SCREENSHOT: [%s] cannot write: %s", file.c_str(), SDL_GetError());
         return false;
     }

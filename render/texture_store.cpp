@@ -101,7 +101,7 @@ SDL_Texture* TextureStore::text(const std::string& fontPath, float size, const s
     SDL_Texture* tex = nullptr;
     int tw = 0, th = 0;
     if (font && !text.empty()) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255})) {
+        if (SDL_Surface* s = renderTextSurface(font, text, SDL_Color{color.r, color.g, color.b, 255})) {
             tex = SDL_CreateTextureFromSurface(renderer_, s);
             tw = s->w;
             th = s->h;

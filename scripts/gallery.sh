@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The gallery: runs the game through quenvale-sim, writes a screenshot of every screen and of key
-# moments of every activity, and one labelled contact sheet of them all.
+# moments of every activity, and one contact sheet of them all, each captioned with its level.
 #   scripts/gallery.sh [BUILD_DIR] [OUT_DIR]     (defaults: build, out/gallery)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,16 +15,25 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 rm -f "$out"/*.png "$out/shots.txt"
 
+# Each script's screenshots in the order it takes them, each with its level (from the script's
+# number: 10-19 level 1, ..., 80-89 level 8, 00-09 the menus) and a caption made from its name
+# ("41-first-aid-medicine.png" -> "first aid medicine").
+# A script that fails or a screenshot not taken is reported, and the gallery then exits 1 (the
+# contact sheet is still made of the rest).
+failed=0
 for script in "$root"/hosts/gallery/shots/*.qvs; do
-    (cd "$out" && "$sim" --no-log --trace /dev/null "$script") || echo "gallery: $(basename "$script") failed" >&2
-done
-
-# One line a screenshot: file, then a label made from its name ("41-first-aid-medicine" -> "first aid medicine").
-for shot in "$out"/[0-9]*.png; do
-    name=$(basename "$shot" .png)
-    printf '%s\t%s\n' "$shot" "$(echo "${name#*-}" | tr '-' ' ')" >> "$out/shots.txt"
+    number=$(basename "$script")
+    (cd "$out" && "$sim" --no-log --trace /dev/null "$script") || { echo "gallery: $number failed" >&2; failed=1; }
+    level=Menus
+    case ${number:0:1} in [1-8]) level="Level ${number:0:1}" ;; esac
+    while read -r _ file; do
+        [ -f "$out/$file" ] || { echo "gallery: $number did not take $file" >&2; failed=1; continue; }
+        name=$(basename "$file" .png)
+        printf '%s\t%s\t%s\n' "$out/$file" "$level" "$(echo "${name#*-}" | tr '-' ' ')" >> "$out/shots.txt"
+    done < <(grep '^screenshot ' "$script")
 done
 font="$build/assets-pack/Marker Felt.ttf"
 [ -f "$font" ] || font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 "$sheet" "$out/contact-sheet.png" "$font" "$out/shots.txt"
 echo "gallery: $(wc -l < "$out/shots.txt") screenshots and the contact sheet in $out"
+exit $failed

@@ -98,6 +98,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const DesktopOptions& o = *options;
+    std::error_code ec;
+    if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec)) {
+        std::fprintf(stderr, "quenvale: --assets %s is not a folder\n", o.assets.c_str());
+        return kBadInput;
+    }
     SdlWindow window({.renderer = o.renderer, .vsync = !o.unpaced});
     if (window.failure() == SdlWindow::Failure::UnknownRenderer) return kBadInput;
     if (window.failure() != SdlWindow::Failure::None) return kNoWindow;
@@ -110,6 +115,7 @@ int main(int argc, char** argv) {
 
     // Stop
     const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot, scale_view);
+    if (!shotOk) std::fprintf(stderr, "quenvale: cannot write the screenshot %s\n", o.screenshot.c_str());
     scene.reset();
     shutDownGame();
     mixer.reset();

@@ -6,9 +6,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+
+#include "engine/regular_file.h"
 
 namespace {
+
+constexpr std::size_t kMaxSoundBytes = 64u << 20;   // far above any music file of the game
+
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+SDL_RWops* fromMemory(const std::string& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
@@ -45,7 +54,11 @@ void MixerAudio::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = nullptr;
+    std::optional<std::string> bytes = qv::readRegularFile(path, kMaxSoundBytes);
+    musicBytes_ = bytes ? std::move(*bytes) : std::string();
+    if (musicBytes_.empty()) return;
+    music_ = Mix_LoadMUS_RW(fromMemory(musicBytes_), 1);
     if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
@@ -65,7 +78,10 @@ void MixerAudio::setMusicVolume(float v) {
 void MixerAudio::playEffect(int id, const std::string& path, const qv::EffectParams& p) {
     if (!open_) return;
     auto [it, fresh] = chunks_.try_emplace(path, nullptr);
-    if (fresh) it->second = Mix_LoadWAV(path.c_str());
+    if (fresh) {
+        const std::optional<std::string> bytes = qv::readRegularFile(path, kMaxSoundBytes);
+        if (bytes && !bytes->empty()) it->second = Mix_LoadWAV_RW(fromMemory(*bytes), 1);   // decoded whole
+    }
     if (!it->second) return;
     const int channel = Mix_PlayChannel(-1, it->second, p.loop ? -1 : 0);
     if (channel < 0) return;

@@ -1,7 +1,9 @@
 // MixerAudio: the engine's audio device on SDL2_mixer. Music streams; effects are loaded once
 // per file and played on free channels. SDL2_mixer has no pitch control, so pitch is ignored.
 // Without an audio device (SDL's audio not started, or no device to open) it says so once on
-// standard error and stays closed: the game plays silently.
+// standard error and stays closed: the game plays silently. Files are read whole through the
+// engine's regular-file reader and decoded from memory, so a FIFO or device in a sound's place
+// never blocks and a file that is not a sound stays silent.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -34,6 +36,7 @@ public:
 private:
     bool open_ = false;
     Mix_Music* music_ = nullptr;
+    std::string musicBytes_;                     // the music streams from these while it plays
     float effectsVolume_ = 1.0f;
     std::map<std::string, Mix_Chunk*> chunks_;   // null: unreadable
     std::map<int, int> channelOf_;               // effect id -> channel

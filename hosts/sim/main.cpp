@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kNotWritten = 1;          // the trace or a screenshot could not be written
 constexpr int kNotShown = 3;            // a tap-on or drag-on named a picture no visible node shows
 constexpr qv::Size kFrame{1024, 768};   // the window, from the start
 
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
     launchGame(launchFor(run.options, sink, side));
 
     // Loop: the script's commands; a stop keeps the trace written so far
-    const std::optional<std::string> stopped = simhost::Session(side).run(run.commands);
+    simhost::Session session(side);
+    const std::optional<std::string> stopped = session.run(run.commands);
 
     // Stop: the teardown writes nothing to the trace
     shutDownGame();
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
     if (run.out != stdout) std::fclose(run.out);
     if (!written) {
         std::fprintf(stderr, "quenvale-sim: the trace could not be written completely\n");
-        return 1;
+        return kNotWritten;
     }
     if (stopped) {
         const std::string& script = run.options.script;
@@ -124,5 +126,7 @@ int main(int argc, char** argv) {
                      stopped->c_str());
         return kNotShown;
     }
-    return 0;
+    for (const std::string& file : session.unwrittenScreenshots())
+        std::fprintf(stderr, "quenvale-sim: the screenshot %s could not be written\n", file.c_str());
+    return session.unwrittenScreenshots().empty() ? 0 : kNotWritten;
 }

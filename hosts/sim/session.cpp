@@ -27,9 +27,10 @@ const std::string* shownPicture(const qv::Node& node) {
     return nullptr;
 }
 
+// The content centre, in design space, of the wanted node; the count of those before it.
 struct Found {
     long long count = 0;                  // visible nodes showing the picture, up to the one wanted
-    std::optional<qv::Vec2> centre;       // the wanted one's content centre, in design space
+    std::optional<qv::Vec2> centre;
 };
 
 // The visible nodes of the running scene in drawing order, the way they are drawn and hit.
@@ -44,6 +45,11 @@ Found findShown(const NodeRef& ref) {
         found.centre = toDesign.apply({size.width / 2, size.height / 2});
     });
     return found;
+}
+
+ScreenPoint fromView(qv::Vec2 view) {
+    const qv::Size frame = qv::director().frameSize();
+    return {view.x * kScreenW / frame.width, (frame.height - view.y) * kScreenH / frame.height};
 }
 
 std::string notShown(const Command& c, const NodeRef& ref, long long count) {
@@ -67,22 +73,19 @@ qv::Vec2 Session::toView(double x, double y) {
             static_cast<float>(frame.height - y * frame.height / kScreenH)};
 }
 
-ScreenPoint Session::fromView(qv::Vec2 view) {
-    const qv::Size frame = qv::director().frameSize();
-    return {view.x * kScreenW / frame.width, (frame.height - view.y) * kScreenH / frame.height};
+NodeOnScreen findOnScreen(const NodeRef& ref) {
+    const Found found = findShown(ref);
+    if (!found.centre) return {.centre = std::nullopt, .shown = found.count};
+    // Off the float noise of the transforms, a centre reads as a script would type it.
+    const ScreenPoint screen = fromView(qv::director().designToView(*found.centre));
+    const auto grid = [](double v) { return std::round(v * kPointGrid) / kPointGrid; };
+    return {.centre = ScreenPoint{grid(screen.x), grid(screen.y)}, .shown = found.count};
 }
 
 std::optional<ScreenPoint> Session::centreOf(const Command& c, const NodeRef& ref) {
-    const Found found = findShown(ref);
-    const std::optional<qv::Vec2> design = found.centre;
-    if (!design) {
-        stop_ = notShown(c, ref, found.count);
-        return std::nullopt;
-    }
-    // Off the float noise of the transforms, a centre reads as a script would type it.
-    const ScreenPoint screen = fromView(qv::director().designToView(*design));
-    const auto grid = [](double v) { return std::round(v * kPointGrid) / kPointGrid; };
-    return ScreenPoint{grid(screen.x), grid(screen.y)};
+    const NodeOnScreen found = findOnScreen(ref);
+    if (!found.centre) stop_ = notShown(c, ref, found.shown);
+    return found.centre;
 }
 
 void Session::runFrames(long long n) {
@@ -171,7 +174,7 @@ bool Session::execute(const Command& c) {
         qv::trace::emit("dump", dumpFields());
         break;
     case Op::Screenshot:
-        render::renderScreenshot(c.file, scale_view);   // a failure is logged there; the script goes on
+        if (!render::renderScreenshot(c.file, scale_view)) unwritten_.push_back(c.file);   // logged there; the script goes on
         break;
     }
     return true;

@@ -20,11 +20,21 @@ struct ScreenPoint {
     double x = 0, y = 0;
 };
 
+// Where a node named by its picture is on the screen now: the centre of the nth visible node
+// (in drawing order) of the running scene that shows the picture, in screen points; none when
+// fewer nodes show it (`shown` says how many do).
+struct NodeOnScreen {
+    std::optional<ScreenPoint> centre;
+    long long shown = 0;
+};
+NodeOnScreen findOnScreen(const NodeRef& ref);
+
 class Session {
 public:
     explicit Session(StandInAndroidSide* side) : side_(side) {}
     // The commands in order; the message of the one that stopped the run ("line N: why"), if any.
     std::optional<std::string> run(const std::vector<Command>& commands);
+    const std::vector<std::string>& unwrittenScreenshots() const { return unwritten_; }
 
 private:
     bool execute(const Command& c);   // false when a node it names is not shown
@@ -33,13 +43,13 @@ private:
     void tap(double x, double y);
     void drag(double x1, double y1, double x2, double y2, long long moves);
     static qv::Vec2 toView(double x, double y);  // screen points (origin bottom left) -> view pixels
-    static ScreenPoint fromView(qv::Vec2 view);  // view pixels -> screen points
     // The node's centre in screen points; none, with the run's stop message set, when it is not shown.
     std::optional<ScreenPoint> centreOf(const Command& c, const NodeRef& ref);
 
     StandInAndroidSide* side_ = nullptr;         // not owned: the installed Android side
     double lastX_ = 0, lastY_ = 0;               // where the finger last was (a cancel happens there)
     std::optional<std::string> stop_;            // why the run stopped early
+    std::vector<std::string> unwritten_;         // screenshot files that could not be written
 };
 
 }  // namespace simhost

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop player's sound: the background music, an MP3 file, decoded and mixed into SDL's
-# disk audio driver (raw signed 16-bit samples in a file) is not silence; and with no audio
-# driver at all the player says once that it plays silently and plays on.
+# disk audio driver (raw signed 16-bit samples in a file) is not silence; with no audio driver
+# at all the player says once that it plays silently and plays on; and a FIFO in the music's
+# place (nothing ever writes to it) does not block it.
 # Exits 77 (skipped) where Xvfb is not installed.
 set -euo pipefail
 player=$1
@@ -9,10 +10,10 @@ assets=$2
 command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-run() { xvfb-run -a -s "-screen 0 1024x768x24" "$player" --assets "$assets" --unpaced "$@"; }
+run() { timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" "$player" --unpaced "$@"; }
 
 # The music starts at launch; 300 frames give the disk driver a few hundred buffers of it.
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" run --store "$out/store" --frames 300 2> "$out/log" ||
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" run --assets "$assets" --store "$out/store" --frames 300 2> "$out/log" ||
     { echo "FAIL: the player failed with the disk audio driver"; tail -20 "$out/log"; exit 1; }
 [ -s "$out/audio.raw" ] || { echo "FAIL: the disk audio driver wrote nothing"; cat "$out/log"; exit 1; }
 if grep -q "playing silently" "$out/log"; then echo "FAIL: the disk audio driver was not used"; cat "$out/log"; exit 1; fi
@@ -24,8 +25,15 @@ echo "disk audio: $loud of $total samples are sound"
 [ "$loud" -ge 8820 ] || { echo "FAIL: the music is silent"; cat "$out/log"; exit 1; }
 
 # No driver to open: one line on standard error, and the game runs to its last frame.
-SDL_AUDIODRIVER=no-such-driver run --store "$out/store2" --frames 60 2> "$out/log2" ||
+SDL_AUDIODRIVER=no-such-driver run --assets "$assets" --store "$out/store2" --frames 60 2> "$out/log2" ||
     { echo "FAIL: the player stopped without an audio device"; tail -20 "$out/log2"; exit 1; }
 said=$(grep -c "playing silently" "$out/log2" || true)
 [ "$said" -eq 1 ] || { echo "FAIL: 'playing silently' said $said times"; cat "$out/log2"; exit 1; }
+# The pack as links, with a FIFO for the music: the player runs its frames and ends.
+mkdir "$out/fifo-pack"
+for f in "$assets"/*; do ln -s "$f" "$out/fifo-pack/"; done
+rm "$out/fifo-pack/Brindlecove.mp3"
+mkfifo "$out/fifo-pack/Brindlecove.mp3"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null run --assets "$out/fifo-pack" --store "$out/store3" --frames 60 \
+    2> "$out/log3" || { echo "FAIL: the player blocked or failed on a FIFO as its music"; tail -20 "$out/log3"; exit 1; }
 echo "sound test passed"

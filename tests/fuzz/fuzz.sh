@@ -31,7 +31,7 @@ run)
     mkdir -p "$work"
     dict=()
     [ -f "$src/tests/fuzz/$target.dict" ] && dict=(-dict="$src/tests/fuzz/$target.dict")
-    "$tree/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$tree/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -error_exitcode=1 \
         -print_final_stats=1 -artifact_prefix="$work-" "${dict[@]}" "$work" "$src/tests/fuzz/corpus/$target"
     ;;
 *)

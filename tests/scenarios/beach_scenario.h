@@ -16,8 +16,8 @@ namespace beach_scenario {
 inline std::string scriptToBurger() {
     return sim::scriptToLevel(5) +
            "# the popup's rate button unlocks level 5\n"
-           "tap 400 321\nwait 0.5\n"
-           "tap 495 362\nwait 1.2\n";
+           "tap-on Setting_Rate-Us.png\nwait 0.5\n"
+           "tap-on Level_5.png\nwait 1.2\n";
 }
 
 struct Down {

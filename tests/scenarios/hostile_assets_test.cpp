@@ -31,6 +31,13 @@ std::string pngHeaderOnly(unsigned w, unsigned h) {
     return out + std::string("\x08\x06\0\0\0", 5) + std::string(64, '\0');
 }
 
+// Every byte after the font's table directory changed: the offsets and lengths it gives stay,
+// the tables behind them are noise.
+std::string garbled(std::string font) {
+    for (size_t i = 12 + 16 * 20; i < font.size(); ++i) font[i] = static_cast<char>(font[i] * 31 + 7);
+    return font;
+}
+
 class HostileAssets : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,6 +79,10 @@ TEST_F(HostileAssets, DamagedFileIsMissingAndTheGamePlaysOn) {
         {"a FIFO for a picture", kPicture, Fifo, "", true},
         {"a FIFO for a sound", kSound, Fifo, "", true},
         {"a FIFO for the music", "Brindlecove.mp3", Fifo, "", true},
+        {"a FIFO for the font", kFont, Fifo, "", true},
+        {"the font cut to 1,000 bytes", kFont, Bytes, font.substr(0, 1000), true},
+        {"the font cut to half", kFont, Bytes, font.substr(0, font.size() / 2), true},
+        {"the font's tables garbled", kFont, Bytes, garbled(font), false},
         {"a picture claiming 16000 x 16000", kPicture, Bytes, pngHeaderOnly(16000, 16000), true},
     };
     const fs::path shot = dir_ / "shot.png";

@@ -138,7 +138,7 @@ TEST(CheckIn, LastLineFoldsBackAPanelThePlayerOpened) {
         {21, false, "tapped less than 1 s before the last line: the panel's buttons are still locked"},
     };
     for (const Case& c : cases) {
-        std::string script = sim::scriptToLevel(1) + "wait " + std::to_string(c.tapAfter) + "\ntap 55 710\n";
+        std::string script = sim::scriptToLevel(1) + "wait " + std::to_string(c.tapAfter) + "\ntap-on Setting_Setting.png\n";
         if (c.seenOpen) script += "wait 3\ndump\n";
         script += "wait " + std::to_string(27 - c.tapAfter - (c.seenOpen ? 3 : 0)) + "\ndump\n";
         const sim::Run run = sim::run(script);
@@ -170,7 +170,7 @@ TEST(CheckIn, LeavingStopsTheDialogueAndComingBackStartsItAfresh) {
                                   "key back\n"
                                   "# the fade to the level select, its strip's opening slide, then level 1 again\n"
                                   "wait 4.5\n"
-                                  "tap 495 362\n"
+                                  "tap-on Level_1.png\n"
                                   "wait 1.2\n"
                                   "dump\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;

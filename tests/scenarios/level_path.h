@@ -12,12 +12,12 @@ inline std::string scriptToLevel(int level) {
         "wait 10.1\n"
         "# main screen: the play button has popped in by 2.5 s\n"
         "wait 2.5\n"
-        "tap 625 265\n"
+        "tap-on Play_Button.png\n"
         "# level select: the strip's opening slide has ended by 3 s\n"
         "wait 3\n";
-    for (int page = 1; page < level; ++page) s += "tap 800 90\nwait 0.1\n";
+    for (int page = 1; page < level; ++page) s += "tap-on level_Next-Button.png\nwait 0.1\n";
     s += "wait 1.5\n"
-         "tap 495 362\n"
+         "tap-on Level_" + std::to_string(level) + ".png\n"
          "# the fade into the level\n"
          "wait 1.2\n";
     return s;

@@ -38,14 +38,14 @@ std::string repeated(const std::string& step, int times) {
     return s;
 }
 
-const std::string kNext = "tap 800 90\nwait 1.1\n";
-const std::string kPrevious = "tap 150 90\nwait 1.1\n";
+const std::string kNext = "tap-on level_Next-Button.png\nwait 1.1\n";
+const std::string kPrevious = "tap-on Previous-Button.png\nwait 1.1\n";
 
 // The build logs its step markers in order, asks for a full-screen ad on every build, and the
 // strip jumps to page 4 in 0.1 s, rests until 1 s, then glides back to page 0 in 1.5 s.
 TEST(LevelSelect, BuildsInMarkedStepsThenSlidesToPageFourAndBack) {
-    const sim::Run run = sim::run(kToMainScreen + "tap 625 265\nframes 2\ndump\nframes 27\ndump\nframes 75\ndump\n"
-                                  "frames 45\ndump\ntap 81 698\nwait 2.6\ntap 625 265\nframes 2\n");
+    const sim::Run run = sim::run(kToMainScreen + "tap-on Play_Button.png\nframes 2\ndump\nframes 27\ndump\nframes 75\ndump\n"
+                                  "frames 45\ndump\ntap-on Setting_Home.png\nwait 2.6\ntap-on Play_Button.png\nframes 2\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto builds = scenesOf(run, "level_screen");
     ASSERT_EQ(builds.size(), 2u);
@@ -89,7 +89,7 @@ TEST(LevelSelect, BuildsInMarkedStepsThenSlidesToPageFourAndBack) {
 
 TEST(LevelSelect, NextArrowReachesTheLastPageThenDimsAndIgnoresTaps) {
     const sim::Run run = sim::run(kToLevelSelect + repeated(kNext, 11) + "dump\n" + kNext + "dump\n" +
-                                  "tap 495 362\nframes 2\n");   // the fourth cross-promotion button
+                                  "tap-on game4.png\nframes 2\n");   // the fourth cross-promotion button
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();
     ASSERT_EQ(dumps.size(), 2u);
@@ -118,8 +118,8 @@ TEST(LevelSelect, NextArrowReachesTheLastPageThenDimsAndIgnoresTaps) {
 }
 
 TEST(LevelSelect, PreviousArrowIsDimmedOnTheFirstPageAndTheVideoButtonIsDecoration) {
-    const sim::Run run = sim::run(kToLevelSelect + "tap 970 715\nframes 2\n" + kPrevious + "dump\n" + kNext +
-                                  kPrevious + "dump\ntap 495 362\nframes 2\n");   // then level 1
+    const sim::Run run = sim::run(kToLevelSelect + "tap-on Video_btn.png\nframes 2\n" + kPrevious + "dump\n" + kNext +
+                                  kPrevious + "dump\ntap-on Level_1.png\nframes 2\n");   // then level 1
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();
     ASSERT_EQ(dumps.size(), 2u);
@@ -147,7 +147,7 @@ TEST(LevelSelect, PreviousArrowIsDimmedOnTheFirstPageAndTheVideoButtonIsDecorati
 // Left alone, the opening slide would carry the strip back to page 0 after the tap.
 TEST(LevelSelect, AnArrowTapDuringTheOpeningSlideLandsOnTheCountersPage) {
     const sim::Run run =
-        sim::run(kToMainScreen + "tap 625 265\nwait 0.5\n" + kNext + "wait 2\ndump\n" + kPrevious + "dump\n");
+        sim::run(kToMainScreen + "tap-on Play_Button.png\nwait 0.5\n" + kNext + "wait 2\ndump\n" + kPrevious + "dump\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();
     ASSERT_EQ(dumps.size(), 2u);
@@ -158,10 +158,10 @@ TEST(LevelSelect, AnArrowTapDuringTheOpeningSlideLandsOnTheCountersPage) {
 
 TEST(RateGate, LockedLevelFiveOpensThePopupWhichSwallowsTapsUntilClosed) {
     const sim::Run run = sim::run(kToLevelFive + "dump\n"
-                                  "tap 495 362\nframes 2\ndump\n"            // the popup
-                                  "tap 800 90\ntap 81 698\nframes 2\ndump\n"  // swallowed by its backdrop
-                                  "tap 593 321\nframes 2\n"                  // close
-                                  "tap 495 362\nframes 2\ndump\n");          // a new popup
+                                  "tap-on Level_lock.png\nframes 2\ndump\n"          // the popup
+                                  "tap-on level_Next-Button.png\ntap-on Setting_Home.png\nframes 2\ndump\n"  // swallowed by its backdrop
+                                  "tap-on Setting_close.png\nframes 2\n"              // close
+                                  "tap-on Level_lock.png\nframes 2\ndump\n");        // a new popup
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();
     ASSERT_EQ(dumps.size(), 4u);
@@ -194,8 +194,8 @@ TEST(RateGate, RateUnlocksLevelFiveOnTheNextFrameAndForLaterRuns) {
                                         ("quenvale-menus-gate-" + std::to_string(getpid()) + ".store");
     std::filesystem::remove(store);
 
-    const sim::Run rated = sim::run(kToLevelFive + "tap 495 362\nframes 2\ntap 400 321\nframes 2\ndump\n"
-                                    "tap 495 362\nwait 1.2\nkey back\ndump\n", {"--store", store.string()});
+    const sim::Run rated = sim::run(kToLevelFive + "tap-on Level_lock.png\nframes 2\ntap-on Setting_Rate-Us.png\nframes 2\ndump\n"
+                                    "tap-on Level_5.png\nwait 1.2\nkey back\ndump\n", {"--store", store.string()});
     ASSERT_EQ(rated.exitCode, 0) << rated.stderrText;
     long long storedAt = -1;
     bool flushed = false;
@@ -233,7 +233,7 @@ TEST(RateGate, RateUnlocksLevelFiveOnTheNextFrameAndForLaterRuns) {
     EXPECT_TRUE(isAt(dumps[1]["tree"], "Level_lock.png", 2000, 2000));
 
     // A later run: open on the level select's first frame, before any tap.
-    const sim::Run later = sim::run(kToMainScreen + "tap 625 265\ndump\n", {"--store", store.string()});
+    const sim::Run later = sim::run(kToMainScreen + "tap-on Play_Button.png\ndump\n", {"--store", store.string()});
     ASSERT_EQ(later.exitCode, 0) << later.stderrText;
     const auto first = later.dumps();
     ASSERT_EQ(first.size(), 1u);
@@ -247,7 +247,7 @@ TEST(RateGate, RateUnlocksLevelFiveOnTheNextFrameAndForLaterRuns) {
 // The popup's one-item menus and pictures where they belong, and a back key that only logs
 // there: the level select below leaves through its own back key.
 TEST(RateGate, PopupLaysOutItsButtonsAndItsBackKeyOnlyLogs) {
-    const sim::Run run = sim::run(kToLevelFive + "tap 495 362\nframes 2\ndump\nkey back\nframes 1\n");
+    const sim::Run run = sim::run(kToLevelFive + "tap-on Level_lock.png\nframes 2\ndump\nkey back\nframes 1\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();
     ASSERT_EQ(dumps.size(), 1u);
@@ -300,10 +300,9 @@ TEST(RateGate, PopupLaysOutItsButtonsAndItsBackKeyOnlyLogs) {
 // With the Android side's answer known, the popup runs the handshake too: its own scale line,
 // and a scale-to of no duration, complete in the frame after the line.
 TEST(RateGate, PopupOverAScaledLevelSelectScalesAtOnce) {
-    // Screen points of the layers scaled about their top edge to (1, 0.9): y' = 768 - (768 - y) * 0.9.
-    const std::string next = "tap 800 157.8\nwait 1.1\n";
-    const sim::Run run = sim::run("wait 12.6\ntap 625 315.3\nwait 2.6\n" + repeated(next, 4) +
-                                  "tap 495 402.6\n" + repeated("frames 1\ndump\n", 5), {"--android-scale", "0.9"});
+    // The layers are scaled about their top edge to (1, 0.9); tap-on taps where a button is drawn.
+    const sim::Run run = sim::run("wait 12.6\ntap-on Play_Button.png\nwait 2.6\n" + repeated(kNext, 4) +
+                                  "tap-on Level_lock.png\n" + repeated("frames 1\ndump\n", 5), {"--android-scale", "0.9"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.logs("Orvel_VIEW_SCALE= 0.900000").size(), 2u) << "main screen and level select";
     const auto lines = run.logs("quillan_VIEW_SCALE= 0.900000");

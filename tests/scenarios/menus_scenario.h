@@ -20,10 +20,10 @@ constexpr double kFrame = 1.0 / 60;   // seconds
 // The main screen replaces the loading screen at 10 s; its play button has popped in 2.5 s later.
 inline const std::string kToMainScreen = "wait 12.6\n";
 // The play button, then the level select's opening slide (2.5 s) has ended.
-inline const std::string kToLevelSelect = kToMainScreen + "tap 625 265\nwait 2.6\n";
-// Four taps on the next arrow: page 4, level 5 in view at (495, 362).
-inline const std::string kToLevelFive = kToLevelSelect + "tap 800 90\nwait 1.1\ntap 800 90\nwait 1.1\n"
-                                                         "tap 800 90\nwait 1.1\ntap 800 90\nwait 1.1\n";
+inline const std::string kToLevelSelect = kToMainScreen + "tap-on Play_Button.png\nwait 2.6\n";
+// Four taps on the next arrow: page 4, level 5 in view.
+inline const std::string kToLevelFive = kToLevelSelect + "tap-on level_Next-Button.png\nwait 1.1\ntap-on level_Next-Button.png\nwait 1.1\n"
+                                                         "tap-on level_Next-Button.png\nwait 1.1\ntap-on level_Next-Button.png\nwait 1.1\n";
 
 inline long long frameOf(const sim::Event& e) { return e["f"].get<long long>(); }
 inline double num(const sim::Event& e, const char* key) { return e[key].get<double>(); }

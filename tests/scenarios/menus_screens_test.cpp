@@ -110,7 +110,7 @@ TEST(Mainscreen, PlacesAndAnimatesItsPicturesAsTabled) {
 
 TEST(Mainscreen, PlayOpensTheLevelSelectOnlyOnceItHasPoppedIn) {
     // At 11 s the play button is still at scale 0; at 12.6 s it has popped in.
-    const sim::Run run = sim::run("wait 11\ntap 625 265\nwait 1.6\ntap 625 265\nframes 2\n");
+    const sim::Run run = sim::run("wait 11\ntap-on Play_Button.png\nwait 1.6\ntap-on Play_Button.png\nframes 2\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     const auto downs = inputsOf(run, "down");
@@ -123,7 +123,7 @@ TEST(Mainscreen, PlayOpensTheLevelSelectOnlyOnceItHasPoppedIn) {
 }
 
 TEST(Mainscreen, VideoButtonHoldsAllInputBackForEightTenthsOfASecond) {
-    const sim::Run run = sim::run(kToMainScreen + "tap 970 715\nframes 10\nkey back\ntap 625 265\nwait 1\nkey back\n");
+    const sim::Run run = sim::run(kToMainScreen + "tap-on Video_btn.png\nframes 10\nkey back\ntap-on Play_Button.png\nwait 1\nkey back\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     const long long mainFrame = frameOf(scenesOf(run, "Mainscreen").at(0));
@@ -152,7 +152,7 @@ TEST(Mainscreen, ReturningFromTheLevelSelectBuildsItAfresh) {
         const char* sound;
     };
     const Case cases[] = {
-        {"home button", "tap 81 698\n", "progress-in-out", "tap_sound.mp3"},
+        {"home button", "tap-on Setting_Home.png\n", "progress-in-out", "tap_sound.mp3"},
         {"back key", "key back\n", "none", "select.mp3"},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The level select, 3 s after the play button opened it: its strip has come to rest.
-const char* kToLevelSelect = "wait 12.6\ntap 625 265\nwait 3\n";
+const char* kToLevelSelect = "wait 12.6\ntap-on Play_Button.png\nwait 3\n";
 
 fs::path shotPath(const char* name) {
     const fs::path dir = fs::temp_directory_path() / ("quenvale-shots-" + std::to_string(::getpid()));
@@ -88,7 +88,7 @@ TEST(Screenshot, AScaleOfNinetyTenthsLeavesTheBottomStripToTheBanner) {
 // button shrunk towards 0.8 and the burst's particles out over it.
 TEST(Screenshot, TheScreenBeingLeftMovesThroughItsFade) {
     const fs::path shot = shotPath("mid_fade.png");
-    const sim::Run run = sim::run(std::string(kToLevelSelect) + "tap 495 362\nframes 18\nscreenshot " + shot.string() + "\n");
+    const sim::Run run = sim::run(std::string(kToLevelSelect) + "tap-on Level_1.png\nframes 18\nscreenshot " + shot.string() + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const sim::Image img = sim::readPng(shot.string());
     ASSERT_FALSE(img.empty());
@@ -112,4 +112,17 @@ TEST(Screenshot, TheScreenBeingLeftMovesThroughItsFade) {
         for (int x = 430; x < 600; ++x) bright += brightness(img.at(x, y)) > brightness(img.at(390, y)) + 30;
     EXPECT_GT(bright, 100) << "the burst emitted no particles";
     fs::remove_all(shot.parent_path());
+}
+
+// A screenshot that cannot be written is said on standard error and in the exit status (1); the
+// script goes on to its end and the trace is whole.
+TEST(Screenshot, AFailedWriteIsReportedAndTheExitStatusSaysSo) {
+    for (const char* file : {"/dev/full", "/nonexistent/folder/shot.png"}) {
+        SCOPED_TRACE(file);
+        const sim::Run run = sim::run(std::string("frames 2\nscreenshot ") + file + "\nframes 1\ndump\n");
+        if (run.stderrText.find("built without the renderer") != std::string::npos) GTEST_SKIP();
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.stderrText.find(file), std::string::npos) << run.stderrText;
+        EXPECT_EQ(run.dumps().size(), 1u) << "the script went on after the failed screenshot";
+    }
 }

@@ -16,8 +16,9 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 struct BadInputCase {
     const char* what;
     std::vector<std::string> args;
-    const char* script;       // null: the script file does not exist
+    const char* script;       // null: the script is the file `file`
     const char* mentions;     // in the message on standard error
+    const char* file = "/nonexistent/missing.qvs";
 };
 
 TEST(SimCommandLine, BadInputExitsWithStatusTwoAndWritesNoTrace) {
@@ -26,6 +27,13 @@ TEST(SimCommandLine, BadInputExitsWithStatusTwoAndWritesNoTrace) {
         {"option without its value", {"--seed"}, "frames 1\n", "--seed"},
         {"seed that is not a number", {"--seed", "abc"}, "frames 1\n", "--seed"},
         {"scale that is not a number", {"--android-scale", "big"}, "frames 1\n", "--android-scale"},
+        {"scale beyond a float", {"--android-scale", "1e308"}, "frames 1\n", "--android-scale"},
+        {"scale not a number", {"--android-scale", "nan"}, "frames 1\n", "--android-scale"},
+        {"scale zero", {"--android-scale", "0"}, "frames 1\n", "--android-scale"},
+        {"scale above one", {"--android-scale", "1.5"}, "frames 1\n", "--android-scale"},
+        {"scale below zero", {"--android-scale", "-0.5"}, "frames 1\n", "--android-scale"},
+        {"negative seed", {"--seed", "-1"}, "frames 1\n", "--seed"},
+        {"seed beyond 32 bits", {"--seed", "1e20"}, "frames 1\n", "--seed"},
         {"assets folder missing", {"--assets", "/nonexistent/quenvale-assets"}, "frames 1\n", "--assets"},
         {"unknown command", {}, "frames 1\njump 3\n", "line 2"},
         {"too few numbers", {}, "# header\n\ntap 10\n", "line 3"},
@@ -47,10 +55,11 @@ TEST(SimCommandLine, BadInputExitsWithStatusTwoAndWritesNoTrace) {
         {"drag-on to a fractional node", {}, "drag-on a.png to b.png 2.5\n", "line 1"},
         {"drag-on to a point and a word", {}, "drag-on a.png to 5 x\n", "line 1"},
         {"unreadable script", {}, nullptr, "script"},
+        {"script that is a folder", {}, nullptr, "folder", "/"},
     };
     for (const BadInputCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const sim::Run r = c.script ? sim::run(c.script, c.args) : sim::runFile("/nonexistent/missing.qvs", c.args);
+        const sim::Run r = c.script ? sim::run(c.script, c.args) : sim::runFile(c.file, c.args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_FALSE(r.traceWritten);
         EXPECT_TRUE(contains(r.stderrText, c.mentions)) << r.stderrText;
@@ -192,7 +201,7 @@ TEST(SimInput, InputEventsCarryScriptPointsInTheFrameThatDeliversThem) {
 // The video button of the main screen switches input off for a while, so the release of the
 // tap that hit it arrives while the switch is off.
 TEST(SimInput, DeliveredFollowsTheEventSwitch) {
-    const sim::Run r = sim::run("wait 11\ntap 970 715\nframes 60\ntap 5 5\n", {"--no-log"});
+    const sim::Run r = sim::run("wait 11\ntap-on Video_btn.png\nframes 60\ntap 5 5\n", {"--no-log"});
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     bool on = true;
     int dropped = 0;
@@ -220,7 +229,7 @@ TEST(SimTrace, NoLogLeavesOutOnlyTheLogEvents) {
 }
 
 TEST(SimTrace, SameScriptAndSeedGiveTheSameTrace) {
-    const char* script = "wait 11\ntap 625 265\nwait 2\ntap 300 300\nwait 2\ndump\n";
+    const char* script = "wait 11\ntap-on Play_Button.png\nwait 2\ntap 300 300\nwait 2\ndump\n";
     const sim::Run a = sim::run(script, {"--seed", "7"});
     const sim::Run b = sim::run(script, {"--seed", "7"});
     ASSERT_EQ(a.exitCode, 0) << a.stderrText;

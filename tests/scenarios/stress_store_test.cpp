@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 // Level 5 tapped while locked (the popup), then rated, then tapped again (the beach burger).
 const std::string kRateThenPlayLevelFive = menus_scenario::kToLevelFive +
-                                           "tap 495 362\nwait 0.5\ndump\n"
-                                           "tap 400 321\nwait 0.5\n"
-                                           "tap 495 362\nwait 1.2\n";
+                                           "tap-on Level_lock.png\nwait 0.5\ndump\n"
+                                           "tap-on Setting_Rate-Us.png\nwait 0.5\n"
+                                           "tap-on Level_5.png\nwait 1.2\n";
 
 std::string fileText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -89,7 +89,7 @@ TEST_F(StressStore, DamagedStoreFileReadsZeroIsReportedAndIsReplacedByTheNextFlu
         EXPECT_TRUE(reached(r, "beach_food")) << "rated, level 5 plays";
 
         // The rate button's flush replaced the damaged file: a new run starts unlocked, quietly.
-        const sim::Run again = sim::run(menus_scenario::kToLevelFive + "tap 495 362\nwait 1.2\n", {"--store", store.string()});
+        const sim::Run again = sim::run(menus_scenario::kToLevelFive + "tap-on Level_5.png\nwait 1.2\n", {"--store", store.string()});
         EXPECT_EQ(storeLogs(again, store.string()), 0);
         EXPECT_TRUE(reached(again, "beach_food"));
     }

@@ -3,6 +3,7 @@
 // answer only when there is one.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,12 +51,12 @@ protected:
         qv::resetEngine();
         qv::trace::setSink(&sink_);
         gHappened.clear();
-        scale_view = 1.0f;
+        resetGameState();
     }
     void TearDown() override {
         qv::trace::setSink(nullptr);
         setAndroidSide(nullptr);
-        scale_view = 1.0f;
+        resetGameState();
     }
     LogSink sink_;
 };
@@ -118,6 +119,8 @@ TEST_F(AdmobHelperTest, GetScaleViewKeepsOnlyAnAnswerThatCame) {
         {"answer 1.0", true, true, 1.0f, 1.0f, {"call getScaleLevel ()F", "log \"Get Scale Height 1.000000\""}},
         {"method missing", true, false, 0.9f, 1.0f, {"call getScaleLevel ()F"}},
         {"no Android side", false, false, 0.9f, 1.0f, {}},
+        {"answer not a number", true, true, std::nanf(""), 1.0f, {"call getScaleLevel ()F"}},
+        {"answer infinite", true, true, INFINITY, 1.0f, {"call getScaleLevel ()F"}},
     };
     for (const Case& c : cases) {
         scale_view = 1.0f;

@@ -14,9 +14,7 @@ namespace {
 class LaunchTest : public enginetest::EngineTest {
 protected:
     void TearDown() override {
-        isIphone5 = false;
-        i5_Height = 0;
-        chack_lock = nullptr;   // the launch's store goes with the engine
+        resetGameState();   // the launch's store goes with the engine
         EngineTest::TearDown();
     }
 };

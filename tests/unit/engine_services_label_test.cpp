@@ -19,6 +19,10 @@ protected:
         qv::resetEngine();
         std::filesystem::copy_file(kFreeFont, dir.file(kGameFont));
         dir.write("broken.ttf", "this is not a font");
+        const std::string font = dir.read(kGameFont);
+        dir.write("cut-1000.ttf", font.substr(0, 1000));
+        dir.write("cut-half.ttf", font.substr(0, font.size() / 2));
+        dir.write("cut-directory.ttf", font.substr(0, 100));   // inside the table directory
         qv::assets::setRoot(dir.path());
     }
     qvtest::TempDir dir;
@@ -46,7 +50,7 @@ TEST_F(LabelTest, MeasuresTextFromTheFont) {
 }
 
 TEST_F(LabelTest, MissingOrBrokenFontGivesAnEmptyLabelThatKeepsItsText) {
-    for (const char* font : {"Absent Font.ttf", "broken.ttf"}) {
+    for (const char* font : {"Absent Font.ttf", "broken.ttf", "cut-1000.ttf", "cut-half.ttf", "cut-directory.ttf"}) {
         SCOPED_TRACE(font);
         trace.clear();
         auto label = qv::Label::create("To Unlock This View", font, 40);

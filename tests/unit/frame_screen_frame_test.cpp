@@ -48,7 +48,6 @@ class ScreenFrameTest : public frametest::FrameTest {
 protected:
     void TearDown() override {
         setAndroidSide(nullptr);
-        scale_view = 1.0f;
         FrameTest::TearDown();
     }
     // A fresh engine and a running scene holding one stage.
@@ -164,3 +163,21 @@ TEST_F(ScreenFrameTest, TheHandshakeScalesTheLayerOnlyOnceItsVerticalScaleIsBack
 }
 
 }  // namespace
+
+// The exported panel pointer shows the panel of the newest screen that made one, and never one
+// that has gone with its screen.
+TEST_F(ScreenFrameTest, TheExportedPanelPointerLastsAsLongAsItsScreen) {
+    const FrameConfig config{.className = "Stage", .handshake = false, .panel = &Setting_Playareainjury};
+    auto older = std::make_unique<Stage>(config);
+    ASSERT_TRUE(older->build());
+    ASSERT_NE(older->panel(), nullptr);
+    EXPECT_EQ(Setting_Playareainjury, older->panel());
+
+    auto newer = std::make_unique<Stage>(config);   // the next visit is built before the last one goes
+    ASSERT_TRUE(newer->build());
+    EXPECT_EQ(Setting_Playareainjury, newer->panel());
+    older.reset();
+    EXPECT_EQ(Setting_Playareainjury, newer->panel());
+    newer.reset();
+    EXPECT_EQ(Setting_Playareainjury, nullptr);
+}

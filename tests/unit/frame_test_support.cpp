@@ -39,14 +39,12 @@ const std::string& frameAssetFolder(bool withBursts) {
 void FrameTest::SetUp() {
     EngineTest::SetUp();
     useAssets(true);
-    Music = true;
-    babay_setting_panel = nullptr;
+    resetGameState();
 }
 
 void FrameTest::TearDown() {
     EngineTest::TearDown();
-    Music = true;   // every run starts with sound on
-    babay_setting_panel = nullptr;
+    resetGameState();   // every run starts with sound on
 }
 
 void FrameTest::tap(qv::Vec2 design) {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The desktop player's command line and its exit status, under Xvfb: bad numbers and a missing
+# asset folder are refused with status 2 before anything runs, --help prints the usage and
+# exits 0, and a screenshot or window shot that cannot be written (a full disk, a missing
+# folder) is said and exits 1. A run that does not stop is killed after 30 s (status 124).
+# Exits 77 (skipped) where Xvfb is not installed.
+set -uo pipefail
+player=$1
+assets=$2
+if [[ -z ${QV_INSIDE_XVFB:-} ]]; then
+  command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
+  QV_INSIDE_XVFB=1 SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+run="--assets $assets --store $out/store --unpaced"
+
+# status | what stderr (or stdout for status 0) mentions | arguments
+cases=(
+  "2|--frames|--frames nan"
+  "2|--frames|--frames 1e300"
+  "2|--frames|--frames -5"
+  "2|--frames|--frames 3x"
+  "2|--seed|--seed -1"
+  "2|--seed|--seed 1e20"
+  "2|--seed|--seed inf"
+  "2|--click|--click 1e300 10 10"
+  "2|--click|--click 10 99999999999 10"
+  "2|--click|--click 10 10 -3"
+  "2|--android-scale|--android-scale 1e308"
+  "2|--android-scale|--android-scale nan"
+  "2|--android-scale|--android-scale 0"
+  "2|--android-scale|--android-scale 2"
+  "2|--bogus|--bogus"
+  "2|/nonexistent/quenvale-assets|--frames 2 --assets /nonexistent/quenvale-assets"
+  "2|no renderer 'nosuch'|--renderer nosuch --frames 2"
+  "0|usage: quenvale|--help"
+  "1|/dev/full|--frames 2 --screenshot /dev/full"
+  "1|/dev/full|--frames 2 --window-shot /dev/full"
+  "1|/nonexistent/folder/shot.png|--frames 2 --window-shot /nonexistent/folder/shot.png"
+  "0||--frames 2 --android-scale 0.85 --seed 4294967295 --click 1 10 10 --screenshot $out/shot.png"
+)
+failed=0
+for c in "${cases[@]}"; do
+  IFS='|' read -r want mention args <<<"$c"
+  # shellcheck disable=SC2086  # the arguments are words on purpose
+  timeout 30 "$player" $run $args >"$out/stdout" 2>"$out/stderr"
+  status=$?
+  said=$out/stderr
+  [[ $want == 0 ]] && said=$out/stdout
+  if [[ $status != "$want" ]] || { [[ -n $mention ]] && ! grep -qF -- "$mention" "$said"; }; then
+    echo "FAIL: '$args' exited $status (want $want) and should mention '$mention':"
+    head -5 "$out/stderr" "$out/stdout"
+    failed=1
+  fi
+  if [[ $want == 2 ]] && ! grep -q "^usage: quenvale" "$out/stderr" && [[ $mention == --* ]]; then
+    echo "FAIL: '$args' was refused without the usage"
+    failed=1
+  fi
+done
+[[ -s $out/shot.png ]] || { echo "FAIL: the good run wrote no screenshot"; failed=1; }
+[[ $failed == 0 ]] && echo "command line test passed"
+exit $failed
