@@ -4,6 +4,36 @@
 #include "engine/application.h"
 #include "engine/engine.h"
 
+DesktopInput::DesktopInput(SDL_Window* window, SDL_Renderer* renderer, std::vector<DesktopOptions::Click> clicks)
+    : window_(window), renderer_(renderer), clicks_(std::move(clicks)) {
+    fitPicture();
+}
+
+void DesktopInput::fitPicture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    picture_ = pictureIn(w, h);
+    qv::director().setFrameSize(frameSizeOf(picture_));
+}
+
+qv::Vec2 DesktopInput::toOutput(int x, int y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ww <= 0 || wh <= 0) return {float(x), float(y)};
+    return {float(x) * float(ow) / float(ww), float(y) * float(oh) / float(wh)};
+}
+
+std::optional<qv::Vec2> DesktopInput::toFrame(int x, int y) const {
+    const qv::Vec2 p = toOutput(x, y);
+    return render::framePoint(picture_, p.x, p.y);
+}
+
+qv::Vec2 DesktopInput::toFrameClamped(int x, int y) const {
+    const qv::Vec2 p = toOutput(x, y);
+    return render::framePointClamped(picture_, p.x, p.y);
+}
+
 void DesktopInput::pushClicks(long long frame) {
     for (const DesktopOptions::Click& c : clicks_) {
         if (c.frame != frame && c.frame + 1 != frame) continue;
@@ -27,18 +57,19 @@ void DesktopInput::handle(const SDL_Event& e) {
         quit_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        if (const std::optional<qv::Vec2> at = toFrame(e.button.x, e.button.y)) {   // a bar: nowhere
             mouseDown_ = true;
-            input.queueTouch(qv::TouchPhase::Began, {float(e.button.x), float(e.button.y)});
+            input.queueTouch(qv::TouchPhase::Began, *at);
         }
         break;
     case SDL_MOUSEMOTION:
-        if (mouseDown_) input.queueTouch(qv::TouchPhase::Moved, {float(e.motion.x), float(e.motion.y)});
+        if (mouseDown_) input.queueTouch(qv::TouchPhase::Moved, toFrameClamped(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
             mouseDown_ = false;
-            input.queueTouch(qv::TouchPhase::Ended, {float(e.button.x), float(e.button.y)});
+            input.queueTouch(qv::TouchPhase::Ended, toFrameClamped(e.button.x, e.button.y));
         }
         break;
     case SDL_KEYUP:
@@ -48,8 +79,7 @@ void DesktopInput::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) qv::Application::instance()->enterBackground();
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) qv::Application::instance()->enterForeground();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            qv::director().setFrameSize({float(e.window.data1), float(e.window.data2)});
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitPicture();
         break;
     default:
         break;

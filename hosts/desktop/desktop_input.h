@@ -1,27 +1,43 @@
 // DesktopInput: SDL's events turned into the game's input. The left mouse button is the finger;
 // Escape, Backspace and the Android back key are the back key; minimising the window sends the
-// app to the background and restoring it brings it back; a new size becomes the frame size.
+// app to the background and restoring it brings it back. The game's picture is letterboxed in
+// the window (render/letterbox.h): a press on a bar goes nowhere, a finger dragged out over a
+// bar stays on the picture's edge, and the picture's rectangle is the director's frame size.
 // Test clicks (--click) are pushed through SDL's own queue, so they take a real mouse's path.
 #pragma once
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "hosts/desktop/desktop_options.h"
+#include "render/letterbox.h"
 
 class DesktopInput {
 public:
-    explicit DesktopInput(std::vector<DesktopOptions::Click> clicks) : clicks_(std::move(clicks)) {}
+    DesktopInput(SDL_Window* window, SDL_Renderer* renderer, std::vector<DesktopOptions::Click> clicks);
 
     void pushClicks(long long frame);   // the test clicks pressed before this frame or released
     void poll();                        // every event waiting, delivered to the game's queue
     bool quitAsked() const { return quit_; }
 
+    // The picture's rectangle in an output of w x h pixels, and the frame size that follows it.
+    static render::PixelRect pictureIn(int outputW, int outputH) { return render::letterbox(outputW, outputH); }
+    static qv::Size frameSizeOf(const render::PixelRect& p) { return {float(p.w), float(p.h)}; }
+
 private:
     void handle(const SDL_Event& e);
+    void fitPicture();                                       // after the window's size changed
+    qv::Vec2 toOutput(int x, int y) const;                   // window pixels -> output pixels
+    std::optional<qv::Vec2> toFrame(int x, int y) const;     // none on a bar
+    qv::Vec2 toFrameClamped(int x, int y) const;
 
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
     std::vector<DesktopOptions::Click> clicks_;
+    render::PixelRect picture_{};
     bool mouseDown_ = false;
     bool quit_ = false;
 };

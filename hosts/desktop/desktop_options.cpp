@@ -14,6 +14,7 @@ namespace {
 
 constexpr long long kMaxFrames = 1'000'000'000;   // about six months at 60 a second
 constexpr long long kMaxPixel = 1 << 16;          // a click's coordinates, window pixels
+constexpr long long kMaxWindow = 16384;           // a window side, pixels
 
 const char* kUsage =
     "usage: quenvale [options]\n"
@@ -23,6 +24,8 @@ const char* kUsage =
     "  --android-scale F     what the Android side answers to getScaleLevel, above 0 and at most 1 (default 1.0)\n"
     "  --android-missing M   comma-separated activity methods that the Android side lacks\n"
     "  --verbose             debug log lines to standard error\n"
+    "  --window WxH          the window's first size in pixels (default 1024x768); the picture keeps\n"
+    "                        its 4:3 shape in any window, with bars around it\n"
     "  --renderer R          SDL's renderer: software, opengl, opengles2 (default: SDL's choice)\n"
     "  --software            the same as --renderer software\n"
     "  --stats FILE          write the run's figures as one JSON object when quitting\n"
@@ -39,7 +42,7 @@ constexpr hostcommon::OptionRow kOptions[] = {
     {"--help", 0},          {"-h", 0},           {"--verbose", 0},     {"--software", 0},
     {"--unpaced", 0},       {"--assets", 1},     {"--store", 1},       {"--screenshot", 1},
     {"--window-shot", 1},   {"--stats", 1},      {"--renderer", 1},    {"--android-missing", 1},
-    {"--seed", 1},          {"--android-scale", 1}, {"--frames", 1},   {"--click", 3},
+    {"--seed", 1},          {"--android-scale", 1}, {"--frames", 1},   {"--click", 3},   {"--window", 1},
 };
 
 // Applies one option; returns an error text, empty when it is good.
@@ -71,6 +74,14 @@ std::string applyOption(DesktopOptions& o, const hostcommon::OptionWord& w) {
         if (!hostcommon::readWhole(v, 0, kMaxFrames, whole))
             return "--frames needs a whole number 0.." + std::to_string(kMaxFrames) + ", not '" + v + "'";
         o.frames = whole;
+    } else if (name == "--window") {
+        const size_t x = v.find('x');
+        long long w = 0, h = 0;
+        if (x == std::string::npos || !hostcommon::readWhole(std::string_view(v).substr(0, x), 1, kMaxWindow, w) ||
+            !hostcommon::readWhole(std::string_view(v).substr(x + 1), 1, kMaxWindow, h))
+            return "--window needs WIDTHxHEIGHT, each 1.." + std::to_string(kMaxWindow) + ", not '" + v + "'";
+        o.windowW = static_cast<int>(w);
+        o.windowH = static_cast<int>(h);
     } else if (name == "--click") {
         long long f = 0, x = 0, y = 0;
         if (!hostcommon::readWhole(w.values[0], 0, kMaxFrames, f) || !hostcommon::readWhole(w.values[1], 0, kMaxPixel, x) ||

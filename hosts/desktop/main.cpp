@@ -15,6 +15,7 @@
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/desktop_options.h"
 #include "hosts/desktop/mixer_audio.h"
+#include "hosts/desktop/run_stats.h"
 #include "hosts/desktop/sdl_window.h"
 #include "hosts/desktop/window_shot.h"
 #include "render/scene_renderer.h"
@@ -51,40 +52,37 @@ GameLaunch launchFor(const DesktopOptions& o, qv::Size frame, MixerAudio* mixer)
     return how;
 }
 
-struct LoopResult {
-    long long frames = 0;     // game frames run
-    long long presents = 0;   // pictures shown
-    bool windowShotOk = true;
-};
-
-// Runs until the window closes, the game ends or --frames is reached.
-LoopResult runLoop(const DesktopOptions& o, SDL_Renderer* renderer, render::SceneRenderer& scene) {
-    LoopResult result;
-    DesktopInput input(o.clicks);
+// Runs until the window closes, the game ends or --frames is reached. A pass draws and presents
+// only when it ran a frame; then it sleeps until the next frame is due.
+bool runLoop(const DesktopOptions& o, const SdlWindow& window, render::SceneRenderer& scene, RunStats& stats) {
+    SDL_Renderer* renderer = window.renderer();
+    DesktopInput input(window.window(), renderer, o.clicks);
     hostcommon::FramePacer pacer;
     pacer.restart(clockSeconds());
-    bool quit = false;
+    stats.start(clockSeconds());
+    bool quit = false, windowShotOk = true;
     while (!quit && !qv::director().hasEnded()) {
         pacer.setInterval(qv::director().frameInterval());
         const int due = o.unpaced ? 1 : pacer.framesDue(clockSeconds());
         if (due == 0) input.poll();
         for (int n = 0; n < due && !quit; ++n) {
-            input.pushClicks(result.frames);
+            input.pushClicks(stats.frames());
             input.poll();
             qv::director().runFrame();
-            ++result.frames;
-            quit = input.quitAsked() || (o.frames >= 0 && result.frames >= o.frames);
+            stats.frameRun();
+            quit = input.quitAsked() || (o.frames >= 0 && stats.frames() >= o.frames);
         }
         quit = quit || input.quitAsked();
         if (due > 0) {
             scene.drawFrame(scale_view);
-            if (quit && !o.windowShot.empty()) result.windowShotOk = saveWindowShot(renderer, o.windowShot);
+            if (quit && !o.windowShot.empty()) windowShotOk = saveWindowShot(renderer, o.windowShot);
             SDL_RenderPresent(renderer);
-            ++result.presents;
+            stats.presented(scene);
         }
         if (!o.unpaced && !quit) sleepUntil(pacer.nextDue());
     }
-    return result;
+    stats.end(scene, clockSeconds());
+    return windowShotOk;
 }
 
 }  // namespace
@@ -103,15 +101,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quenvale: --assets %s is not a folder\n", o.assets.c_str());
         return kBadInput;
     }
-    SdlWindow window({.renderer = o.renderer, .vsync = !o.unpaced});
+    SdlWindow window({.width = o.windowW, .height = o.windowH, .renderer = o.renderer, .vsync = !o.unpaced});
     if (window.failure() == SdlWindow::Failure::UnknownRenderer) return kBadInput;
     if (window.failure() != SdlWindow::Failure::None) return kNoWindow;
     auto mixer = std::make_unique<MixerAudio>();   // without a device it says so and stays closed
-    launchGame(launchFor(o, window.outputSize(), mixer.get()));
+    const qv::Size output = window.outputSize();
+    const qv::Size frame = DesktopInput::frameSizeOf(DesktopInput::pictureIn(int(output.width), int(output.height)));
+    launchGame(launchFor(o, frame, mixer.get()));
     auto scene = std::make_unique<render::SceneRenderer>(window.renderer());
 
     // Loop
-    const LoopResult run = runLoop(o, window.renderer(), *scene);
+    RunStats stats;
+    const bool windowShotOk = runLoop(o, window, *scene, stats);
 
     // Stop
     const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot, scale_view);
@@ -119,5 +120,6 @@ int main(int argc, char** argv) {
     scene.reset();
     shutDownGame();
     mixer.reset();
-    return shotOk && run.windowShotOk ? 0 : kWriteFailed;
+    const bool statsOk = o.stats.empty() || stats.write(o.stats, window.rendererName());
+    return shotOk && windowShotOk && statsOk ? 0 : kWriteFailed;
 }

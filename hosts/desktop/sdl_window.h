@@ -26,6 +26,7 @@ public:
 
     Failure failure() const { return failure_; }
     bool hasSound() const { return sound_; }
+    SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     qv::Size outputSize() const;              // the renderer's pixels
     std::string rendererName() const;

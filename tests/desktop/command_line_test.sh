@@ -32,12 +32,17 @@ cases=(
   "2|--android-scale|--android-scale 0"
   "2|--android-scale|--android-scale 2"
   "2|--bogus|--bogus"
+  "2|--window|--window 500"
+  "2|--window|--window 0x600"
+  "2|--window|--window 500x1e9"
   "2|/nonexistent/quenvale-assets|--frames 2 --assets /nonexistent/quenvale-assets"
   "2|no renderer 'nosuch'|--renderer nosuch --frames 2"
   "0|usage: quenvale|--help"
   "1|/dev/full|--frames 2 --screenshot /dev/full"
   "1|/dev/full|--frames 2 --window-shot /dev/full"
   "1|/nonexistent/folder/shot.png|--frames 2 --window-shot /nonexistent/folder/shot.png"
+  "1|/dev/full|--frames 2 --stats /dev/full"
+  "0||--frames 2 --renderer software"
   "0||--frames 2 --android-scale 0.85 --seed 4294967295 --click 1 10 10 --screenshot $out/shot.png"
 )
 failed=0

@@ -1,0 +1,54 @@
+// RunStats: counted in the loop, written once.
+#include "hosts/desktop/run_stats.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "render/scene_renderer.h"
+
+namespace {
+
+double cpuSeconds() {
+    rusage use{};
+    if (getrusage(RUSAGE_SELF, &use) != 0) return 0;
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+}  // namespace
+
+void RunStats::presented(const render::SceneRenderer& scene) {
+    ++presents_;
+    drawCallsMax_ = std::max(drawCallsMax_, scene.lastFrameStats().drawCalls);
+    textureBytesPeak_ = std::max(textureBytesPeak_, scene.textureBytes());
+}
+
+void RunStats::end(const render::SceneRenderer& scene, double wallNow) {
+    textureBytesEnd_ = scene.textureBytes();
+    textureBytesPeak_ = std::max(textureBytesPeak_, textureBytesEnd_);
+    wallSeconds_ = wallNow - startWall_;
+    cpuSeconds_ = cpuSeconds();
+}
+
+bool RunStats::write(const std::string& file, const std::string& renderer) const {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) {
+        std::fprintf(stderr, "quenvale: cannot write the stats %s: %s\n", file.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::fprintf(out,
+                 "{\"frames\": %lld, \"presents\": %lld, \"draw_calls_max\": %d, \"texture_bytes_peak\": %zu, "
+                 "\"texture_bytes_end\": %zu, \"cpu_seconds\": %.3f, \"wall_seconds\": %.3f, \"renderer\": \"%s\"}\n",
+                 frames_, presents_, drawCallsMax_, textureBytesPeak_, textureBytesEnd_, cpuSeconds_, wallSeconds_,
+                 renderer.c_str());
+    const bool ok = std::fflush(out) == 0 && !std::ferror(out);
+    if (std::fclose(out) != 0 || !ok) {
+        std::fprintf(stderr, "quenvale: the stats %s could not be written completely\n", file.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The desktop player's pacing and --stats under Xvfb: paced by the clock it draws and presents
+# only for passes that ran a frame (presents never exceed frames), unpaced it presents every
+# frame, and the stats file holds the run's figures. Counts only: no timing is asserted.
+# Exits 77 (skipped) where Xvfb is not installed.
+set -euo pipefail
+player=$1
+assets=$2
+command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+for mode in paced unpaced; do
+  extra=()
+  [[ $mode == unpaced ]] && extra=(--unpaced)
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+      "$player" --assets "$assets" --store "$out/store" --frames 90 --software --stats "$out/$mode.json" \
+      "${extra[@]}" 2> "$out/log" || { echo "FAIL: the $mode run failed"; tail "$out/log"; exit 1; }
+  python3 - "$out/$mode.json" "$mode" <<'PY' || exit 1
+import json, sys
+s = json.load(open(sys.argv[1]))
+mode = sys.argv[2]
+problems = []
+if s["frames"] != 90: problems.append("frames is not 90")
+if not 0 < s["presents"] <= s["frames"]: problems.append("presents not in 1..frames")
+if mode == "unpaced" and s["presents"] != s["frames"]: problems.append("an unpaced run presents every frame")
+if s["draw_calls_max"] <= 0: problems.append("no draw calls")
+if not 0 < s["texture_bytes_end"] <= s["texture_bytes_peak"]: problems.append("texture bytes end not in 1..peak")
+if s["cpu_seconds"] <= 0 or s["wall_seconds"] <= 0: problems.append("no time")
+if s["renderer"] != "software": problems.append("not the software renderer")
+if problems:
+    print(f"FAIL ({mode}): " + "; ".join(problems) + f": {s}")
+    sys.exit(1)
+PY
+done
+echo "pacing test passed"
