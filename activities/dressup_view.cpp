@@ -19,6 +19,7 @@ enum Row : int {
     kBabyToy, kBabyGoggles,
     kRowCount = kBabyGoggles,
 };
+static_assert(kRowCount == Dressup_view::kCharacterRows);
 
 struct Picture {
     const char* file;
@@ -94,7 +95,7 @@ struct Change {
     int pictures;           // shown 1..pictures, then 1 again
     int interstitialAt;     // applovin_show on the tap that calls the interstitial
 };
-constexpr int kChanges = 14;
+constexpr int kChanges = Dressup_view::kChanges;
 constexpr Change kChangeTable[kChanges + 1] = {
     {},
     {1, kMotherDress, "Zephra-Dressup_Girl_dress%d.png", 14, 10},

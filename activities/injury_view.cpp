@@ -178,7 +178,7 @@ void Injury_view::slideList(float dx) {
     };
     for (int m = 1; m <= kListRows; ++m) {
         slide(listRows_[m]);
-        if (m >= 3) slide(checks_[m - 2]);
+        if (m > kListRows - kListChecks) slide(checks_[m - (kListRows - kListChecks)]);   // its check mark
     }
 }
 
