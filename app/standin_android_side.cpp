@@ -15,6 +15,7 @@ qv::Json::Object bridgeEvent(const char* method, const char* signature, bool fou
 bool StandInAndroidSide::callVoid(const char*, const char* method, const char* signature) {
     const bool found = !missing_.contains(method);
     qv::trace::emit("bridge", bridgeEvent(method, signature, found));
+    if (found && watcher_) watcher_(method);
     return found;
 }
 

@@ -1,8 +1,9 @@
 // The stand-in Android side of the simulator and the desktop player: answers getScaleLevel
 // with a value the host sets, lacks the methods the host names, and writes a `bridge` trace
-// event for every call.
+// event for every call. A host that shows what a phone would do watches the void calls it has.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -15,8 +16,10 @@ public:
 
     void setScaleAnswer(float f) { scale_ = f; }                      // what getScaleLevel returns
     void setMissing(std::set<std::string> methods) { missing_ = std::move(methods); }
+    void watchCalls(std::function<void(const char* method)> watcher) { watcher_ = std::move(watcher); }
 
 private:
     float scale_ = 1.0f;
     std::set<std::string> missing_;
+    std::function<void(const char* method)> watcher_;
 };

@@ -69,7 +69,8 @@ void DesktopInput::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
 }
 
 void DesktopInput::poll() {
-    for (SDL_Event e; SDL_PollEvent(&e);) handle(e);
+    for (SDL_Event e; SDL_PollEvent(&e);)
+        if (!takes_ || !takes_(e)) handle(e);
 }
 
 void DesktopInput::handle(const SDL_Event& e) {

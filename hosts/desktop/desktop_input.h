@@ -25,6 +25,7 @@ public:
 
     void pushClicks(long long frame);   // the test clicks and phone events due before this frame
     void setEvents(std::vector<PhoneEvent> events) { events_ = std::move(events); }
+    void holdWhile(std::function<bool(const SDL_Event&)> takes) { takes_ = std::move(takes); }   // a host question
     void onLowMemory(std::function<void()> release) { lowMemory_ = std::move(release); }
     void poll();                        // every event waiting, delivered to the game's queue
     bool quitAsked() const { return quit_; }
@@ -47,6 +48,7 @@ private:
     render::PixelRect picture_{};
     std::vector<PhoneEvent> events_;
     std::function<void()> lowMemory_;
+    std::function<bool(const SDL_Event&)> takes_;
     std::optional<SDL_FingerID> finger_;                     // the finger that is the touch
     bool mouseDown_ = false;
     bool quit_ = false;

@@ -37,7 +37,7 @@ const char* kUsage =
     "  --unpaced             run frames as fast as possible (tests)\n"
     "  --click F X Y         click window pixel (X, Y) before frame F (tests; may repeat)\n"
     "  --event F WHAT        push a phone event before frame F (tests; may repeat): back, background,\n"
-    "                        foreground, low-memory, finger-down:ID:X:Y, finger-motion:ID:X:Y, finger-up:ID:X:Y\n"
+    "                        foreground, low-memory, key:NAME, finger-down:ID:X:Y, finger-motion:ID:X:Y, finger-up:ID:X:Y\n"
     "  --help                print this and exit\n"
     "Exit status: 0 done, 1 a file could not be written, 2 a bad option or asset folder,\n"
     "3 no window could be opened (no display).\n";

@@ -14,6 +14,7 @@
 #include "hosts/common/frame_pacer.h"
 #include "hosts/desktop/desktop_input.h"
 #include "hosts/desktop/desktop_options.h"
+#include "hosts/desktop/host_notes.h"
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/run_stats.h"
 #include "hosts/desktop/sdl_window.h"
@@ -35,7 +36,7 @@ void sleepUntil(double when) {
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
-GameLaunch launchFor(const DesktopOptions& o, qv::Size frame, MixerAudio* mixer) {
+GameLaunch launchFor(const DesktopOptions& o, qv::Size frame, MixerAudio* mixer, HostNotes& notes) {
     GameLaunch how;
     how.assets = o.assets.empty() ? QV_DEFAULT_ASSETS : o.assets;
     how.store = o.store.empty() ? defaultStorePath() : o.store;
@@ -48,16 +49,19 @@ GameLaunch launchFor(const DesktopOptions& o, qv::Size frame, MixerAudio* mixer)
     auto side = std::make_unique<StandInAndroidSide>();
     side->setScaleAnswer(o.androidScale);
     side->setMissing(o.androidMissing);
+    side->watchCalls([&notes](const char* method) { notes.called(method); });
     how.androidSide = std::move(side);
     return how;
 }
 
 // Runs until the window closes, the game ends or --frames is reached. A pass draws and presents
 // only when it ran a frame; then it sleeps until the next frame is due.
-bool runLoop(const DesktopOptions& o, const SdlWindow& window, render::SceneRenderer& scene, RunStats& stats) {
+bool runLoop(const DesktopOptions& o, const SdlWindow& window, render::SceneRenderer& scene, HostNotes& notes,
+             RunStats& stats) {
     SDL_Renderer* renderer = window.renderer();
     DesktopInput input(window.window(), renderer, o.clicks);
     input.setEvents(o.events);
+    input.holdWhile([&notes](const SDL_Event& e) { return notes.takes(e); });
     input.onLowMemory([&scene] { scene.releaseUndrawnTextures(); });
     hostcommon::FramePacer pacer;
     pacer.restart(clockSeconds());
@@ -74,9 +78,10 @@ bool runLoop(const DesktopOptions& o, const SdlWindow& window, render::SceneRend
             stats.frameRun();
             quit = input.quitAsked() || (o.frames >= 0 && stats.frames() >= o.frames);
         }
-        quit = quit || input.quitAsked();
+        quit = quit || input.quitAsked() || notes.quitAnswered();
         if (due > 0) {
             scene.drawFrame(scale_view);
+            notes.draw();
             if (quit && !o.windowShot.empty()) windowShotOk = saveWindowShot(renderer, o.windowShot);
             SDL_RenderPresent(renderer);
             stats.presented(scene);
@@ -109,12 +114,14 @@ int main(int argc, char** argv) {
     auto mixer = std::make_unique<MixerAudio>();   // without a device it says so and stays closed
     const qv::Size output = window.outputSize();
     const qv::Size frame = DesktopInput::frameSizeOf(DesktopInput::pictureIn(int(output.width), int(output.height)));
-    launchGame(launchFor(o, frame, mixer.get()));
+    const std::string assets = o.assets.empty() ? QV_DEFAULT_ASSETS : o.assets;
+    HostNotes notes(window.window(), window.renderer(), assets + "/Marker Felt.ttf");
+    launchGame(launchFor(o, frame, mixer.get(), notes));
     auto scene = std::make_unique<render::SceneRenderer>(window.renderer());
 
     // Loop
     RunStats stats;
-    const bool windowShotOk = runLoop(o, window, *scene, stats);
+    const bool windowShotOk = runLoop(o, window, *scene, notes, stats);
 
     // Stop
     const bool shotOk = o.screenshot.empty() || render::renderScreenshot(o.screenshot, scale_view);

@@ -46,6 +46,11 @@ std::optional<PhoneEvent> parsePhoneEvent(const std::string& what) {
     bool known = false;
     for (const auto& [name, kind] : kKinds)
         if (p[0] == name) known = true, event.kind = kind;
+    if (p.size() == 2 && p[0] == "key") {
+        event.kind = PhoneEvent::Kind::Key;
+        event.key = SDL_GetKeyFromName(std::string(p[1]).c_str());
+        return event.key == SDLK_UNKNOWN ? std::nullopt : std::optional(event);
+    }
     if (!known) return std::nullopt;
     if (!isFinger(event.kind)) return p.size() == 1 ? std::optional(event) : std::nullopt;
     long long id = 0, x = 0, y = 0;
@@ -65,6 +70,11 @@ void pushPhoneEvent(const PhoneEvent& event, SDL_Window* window) {
         e.type = SDL_KEYUP;
         e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
         e.key.keysym.sym = SDLK_AC_BACK;
+        break;
+    case PhoneEvent::Kind::Key:
+        e.type = SDL_KEYUP;
+        e.key.keysym.sym = event.key;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(event.key);
         break;
     case PhoneEvent::Kind::Background: e.type = SDL_APP_WILLENTERBACKGROUND; break;
     case PhoneEvent::Kind::Foreground: e.type = SDL_APP_DIDENTERFOREGROUND; break;

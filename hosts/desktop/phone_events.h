@@ -1,6 +1,6 @@
 // Test events of the phone's kinds (--event F WHAT), pushed into SDL's own queue before frame F
 // so they take the path SDL's Android backend delivers them on. WHAT is one of
-//   back | background | foreground | low-memory
+//   back | background | foreground | low-memory | key:NAME   (a key's release, SDL's key name)
 //   finger-down:ID:X:Y | finger-motion:ID:X:Y | finger-up:ID:X:Y   (X, Y window pixels)
 // A finger's pixels are normalised to the window when pushed, as SDL's touch events are.
 #pragma once
@@ -11,9 +11,10 @@
 struct SDL_Window;
 
 struct PhoneEvent {
-    enum class Kind { Back, Background, Foreground, LowMemory, FingerDown, FingerMotion, FingerUp };
+    enum class Kind { Back, Background, Foreground, LowMemory, FingerDown, FingerMotion, FingerUp, Key };
     Kind kind = Kind::Back;
     long long finger = 0;
+    int key = 0;            // SDL_Keycode of a key event
     int x = 0, y = 0;
     long long frame = 0;    // pushed before this frame
 };

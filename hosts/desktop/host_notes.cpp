@@ -1,0 +1,128 @@
+// HostNotes: a note or a question drawn with the pack's font over the game's picture.
+#include "hosts/desktop/host_notes.h"
+
+#include <algorithm>
+
+namespace {
+
+struct PhoneNote {
+    std::string_view method;
+    const char* note;
+};
+constexpr PhoneNote kNotes[] = {
+    {"rateUs", "Rate us: the store page would open"},
+    {"shareApp", "Share: the phone's share sheet would open"},
+    {"moreGames", "More games: the studio's page in the store would open"},
+    {"game1_link", "Game link: the store page of another game would open"},
+    {"game2_link", "Game link: the store page of another game would open"},
+    {"game3_link", "Game link: the store page of another game would open"},
+    {"game4_link", "Game link: the store page of another game would open"},
+    {"displayVideoAds", "Video: a video advert would play"},
+};
+constexpr std::string_view kExitDialog = "extiDialog";
+constexpr Uint32 kNoteMilliseconds = 2000;
+constexpr SDL_Color kPanel{30, 40, 60, 220}, kButton{70, 110, 170, 255}, kText{255, 255, 255, 255};
+
+bool inside(const SDL_Rect& r, SDL_Point p) { return SDL_PointInRect(&p, &r); }
+
+}  // namespace
+
+HostNotes::HostNotes(SDL_Window* window, SDL_Renderer* renderer, const std::string& fontPath)
+    : window_(window), renderer_(renderer), fontPath_(fontPath) {}
+
+HostNotes::~HostNotes() {
+    if (font_) TTF_CloseFont(font_);
+}
+
+void HostNotes::called(std::string_view method) {
+    if (method == kExitDialog) asking_ = true;
+    for (const PhoneNote& n : kNotes)
+        if (n.method == method) {
+            note_ = n.note;
+            noteUntil_ = SDL_GetTicks() + kNoteMilliseconds;
+        }
+}
+
+SDL_Point HostNotes::toOutput(int x, int y) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ww <= 0 || wh <= 0) return {x, y};
+    return {x * ow / ww, y * oh / wh};
+}
+
+bool HostNotes::takes(const SDL_Event& e) {
+    if (!asking_) return false;
+    switch (e.type) {
+    case SDL_KEYUP: {
+        const SDL_Keycode k = e.key.keysym.sym;
+        if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_y) quit_ = true, asking_ = false;
+        if (k == SDLK_ESCAPE || k == SDLK_n || k == SDLK_AC_BACK) asking_ = false;
+        return true;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        const SDL_Point p = toOutput(e.button.x, e.button.y);
+        if (inside(yes_, p)) quit_ = true, asking_ = false;
+        if (inside(no_, p)) asking_ = false;
+        return true;
+    }
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_TEXTINPUT:
+        return true;
+    default:
+        return false;   // quitting, the window and the app's own events still go through
+    }
+}
+
+void HostNotes::drawBox(const SDL_Rect& box, SDL_Color fill) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+    SDL_RenderFillRect(renderer_, &box);
+}
+
+// Text in the pack's font; without the font the boxes still show.
+void HostNotes::drawText(const std::string& text, int centreX, int centreY, int px) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return;
+    if (!font_ || fontPx_ != px) {
+        if (font_) TTF_CloseFont(font_);
+        font_ = TTF_OpenFont(fontPath_.c_str(), px);
+        fontPx_ = px;
+    }
+    if (!font_) return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), kText);
+    if (!s) return;
+    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s)) {
+        const SDL_Rect at{centreX - s->w / 2, centreY - s->h / 2, s->w, s->h};
+        SDL_RenderCopy(renderer_, t, nullptr, &at);
+        SDL_DestroyTexture(t);
+    }
+    SDL_FreeSurface(s);
+}
+
+void HostNotes::draw() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int px = std::max(12, std::min(w, h) / 24);
+    if (!note_.empty() && SDL_TICKS_PASSED(SDL_GetTicks(), noteUntil_)) note_.clear();
+    if (!note_.empty()) {
+        const SDL_Rect box{w / 20, h - h / 5, w - w / 10, px * 2};
+        drawBox(box, kPanel);
+        drawText(note_, w / 2, box.y + box.h / 2, px);
+    }
+    if (!asking_) return;
+    const SDL_Rect panel{w / 5, h / 3, w * 3 / 5, h / 3};
+    drawBox(panel, kPanel);
+    drawText("Quit the game?", w / 2, panel.y + panel.h / 4, px * 3 / 2);
+    const int bw = panel.w / 3, bh = panel.h / 4, by = panel.y + panel.h * 5 / 8;
+    yes_ = {panel.x + panel.w / 4 - bw / 2, by, bw, bh};
+    no_ = {panel.x + panel.w * 3 / 4 - bw / 2, by, bw, bh};
+    drawBox(yes_, kButton);
+    drawBox(no_, kButton);
+    drawText("Yes", yes_.x + bw / 2, by + bh / 2, px);
+    drawText("No", no_.x + bw / 2, by + bh / 2, px);
+}
