@@ -29,7 +29,7 @@ constexpr int kWriteFailed = 1;
 
 double clockSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-// Sleeps until the pacer's next frame is due (wakes early for nothing: input waits in SDL's queue).
+// Sleeps until the next frame is due; input that comes meanwhile waits in SDL's queue.
 void sleepUntil(double when) {
     const double left = when - clockSeconds();
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
