@@ -3,9 +3,9 @@
 // Thumbnails are all made up front; a category is shown and hidden by scale and position only.
 #include "activities/beach_food.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ enum ShopRow : int {
     kDustbin, kTablePanel, kHintHand, kShopRowCount = kHintHand,
 };
 
+static_assert(kShopRowCount == beach_food::kShopRows);
 constexpr SpriteRow kShopView[kShopRowCount] = {
     {"Beach-Shopview_BG.jpg", 512, 384},
     {"Beach-shopview_Food-Bg_waterAnimation1.png", 387, 357},
@@ -56,8 +57,8 @@ struct Category {
     const char* thumbnailPattern;
     qv::Vec2 at;
 };
-constexpr int kCategories = 10;
-constexpr int kVariants = 5;
+constexpr int kCategories = beach_food::kCategories;
+constexpr int kVariants = beach_food::kVariants;
 constexpr Category kCategory[kCategories + 1] = {
     {},
     {"Beach-view_Food_Decoration-UpperBun%d.png", "Beach-view_Food_Decoration-UpperBun_penal%d.png", {410, 322}},
@@ -91,7 +92,7 @@ constexpr SpriteRow kItemPanel = {"Beach-view_Fooditem-Penal.png", 869, 577, tab
 
 // Buttons 1..5 along the top edge, 6..11 down the left edge; button i opens category i.
 constexpr const char* kButtonPattern = "Beach-view_Food_penal_Button%d.png";
-constexpr int kButtons = 11;
+constexpr int kButtons = beach_food::kButtons;
 constexpr qv::Vec2 kButtonAt[kButtons + 1] = {
     {}, {72, 717}, {185, 717}, {299, 717}, {424, 717}, {552, 717},
     {72, 610}, {72, 509}, {72, 404}, {72, 280}, {72, 173}, {72, 70},

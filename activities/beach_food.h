@@ -8,6 +8,10 @@
 
 class beach_food final : public ScreenFrame {
 public:
+    static constexpr int kShopRows = 12;     // rows of the shop view's build table
+    static constexpr int kCategories = 10;   // food categories, one button each
+    static constexpr int kVariants = 5;      // thumbnails of a category
+    static constexpr int kButtons = 11;      // category buttons; the last has no action
     beach_food();
     static std::unique_ptr<beach_food> create() { return createScreen<beach_food>(); }
     static std::unique_ptr<qv::Scene> createScene() { return createSceneWith<beach_food>(); }
@@ -25,11 +29,11 @@ private:
     void showCategory(int i);        // button i: pop it, show its five thumbnails, hide the rest
     void chooseVariant(int k, int v);
 
-    qv::Sprite* shop_[13] = {};              // shop view by build-table row, 1..12
-    qv::Sprite* bigPicture_[11] = {};        // the plate's part of each food category, 1..10
+    qv::Sprite* shop_[kShopRows + 1] = {};                // shop view by build-table row, 1..kShopRows
+    qv::Sprite* bigPicture_[kCategories + 1] = {};        // the plate's part of each food category
     qv::Sprite* itemPanel_ = nullptr;        // behind the thumbnails; scale 0 until a button is tapped
-    qv::Sprite* panel_button[12] = {};       // 1..11; 11 has no action
-    qv::Sprite* panel_item[11][6] = {};      // [category 1..10][variant 1..5]
+    qv::Sprite* panel_button[kButtons + 1] = {};          // 1..kButtons
+    qv::Sprite* panel_item[kCategories + 1][kVariants + 1] = {};   // [category][variant], from 1
     qv::ParticleSystem* selectBurst_ = nullptr;   // the latest "select.plist"; never removed here
     int selected_category = 0;               // 1..10 once chosen
     int selected_variant = 0;                // 1..5 once chosen

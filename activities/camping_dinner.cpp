@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "activities/hint_hand.h"
-#include "frame/sprite_table.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 namespace {
 

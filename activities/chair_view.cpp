@@ -2,9 +2,9 @@
 // each other, the panel buttons' picture steps with their celebration, and the ball's roll.
 #include "activities/chair_view.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 namespace {
 
@@ -22,14 +22,13 @@ enum Row : int {
     kBall = 17,
     kShell = 18,
     kPanelButton1 = 19,   // 19..22
-    kRowCount = 22,
 };
 
 // The ball keeps its roll in its tag: 0 as built, 2 rolled out, 1 rolled back.
 constexpr int kBallAtHome = 0, kBallBack = 1, kBallOut = 2;
 
 // Design points, drawing order (all at z-order 0).
-constexpr SpriteRow kSprites[kRowCount] = {
+constexpr SpriteRow kSprites[Chair_view::kRowCount] = {
     {"Chair view_Bg.jpg", 512, 384},
     {"Chair view_Bg-WaterAnimation1.png", 512, 546},
     {"Chair view_BgPart.png", 159, 535},
@@ -83,7 +82,7 @@ struct PanelButton {
     Row item;
     const char* pattern;
 };
-constexpr PanelButton kPanelButtons[5] = {
+constexpr PanelButton kPanelButtons[Chair_view::kPanelButtonCount + 1] = {
     {},
     {kChair, "Chair view_Chair%d.png"},
     {kUmbrella, "Chair view_Umbrella%d.png"},
@@ -112,7 +111,7 @@ Chair_view::Chair_view()
       }) {}
 
 bool Chair_view::buildScreen() {
-    for (int b = 1; b <= 4; ++b) picture_[b] = 1;
+    for (int b = 1; b <= kPanelButtonCount; ++b) picture_[b] = 1;
     table::addSprites(*this, kSprites, &sprites_[1]);
 
     sprites_[kSea]->runAction(qv::act::repeatForever(
@@ -182,7 +181,7 @@ void Chair_view::rollBall() {
 }
 
 bool Chair_view::touchBegan(qv::Vec2 p) {
-    for (int b = 1; b <= 4; ++b) {
+    for (int b = 1; b <= kPanelButtonCount; ++b) {
         if (table::hits(sprites_[kPanelButton1 + b - 1], p)) {
             changeItem(b);
             return true;

@@ -8,6 +8,8 @@
 
 class Chair_view final : public ScreenFrame {
 public:
+    static constexpr int kRowCount = 22;   // rows of the build table
+    static constexpr int kPanelButtonCount = 4;   // chair, umbrella, glass, goggles
     Chair_view();
     static std::unique_ptr<Chair_view> create() { return createScreen<Chair_view>(); }
     static std::unique_ptr<qv::Scene> createScene() { return createSceneWith<Chair_view>(); }
@@ -25,7 +27,7 @@ private:
     void changeItem(int button);    // panel button 1..4
     void rollBall();
 
-    qv::Sprite* sprites_[23] = {};  // by build-table row, 1..22
-    int picture_[5] = {};           // picture numbers by panel button 1..4: chair, umbrella, glass, goggles
+    qv::Sprite* sprites_[kRowCount + 1] = {};  // by build-table row, 1..kRowCount
+    int picture_[kPanelButtonCount + 1] = {};           // picture numbers by panel button 1..4: chair, umbrella, glass, goggles
     Celebration celebration_{};
 };

@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "frame/sprite_table.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 using table::SpriteRow;
 
@@ -16,7 +16,6 @@ enum Row : int {
     kRoomKey = 9,
     kCounterBubble1 = 10,   // 10..15: the clerk's bubbles 1..6
     kFatherBubble1 = 16,    // 16..19: the father's bubbles 1..4
-    kRowCount = 19,
 };
 constexpr int counterBubble(int n) { return kCounterBubble1 + n - 1; }
 constexpr int fatherBubble(int n) { return kFatherBubble1 + n - 1; }
@@ -25,7 +24,7 @@ constexpr const char* kLockerClosed = "Checking-view_Counter-Locker1.png";
 constexpr const char* kLockerOpen = "Checking-view_Counter-Locker2.png";
 
 // Design points, drawing order, all at z-order 0. Bubbles and the key start hidden (scale 0).
-constexpr SpriteRow kSprites[kRowCount] = {
+constexpr SpriteRow kSprites[Checking_view::kRowCount] = {
     {"Checking-view_Background.jpg", 512, 384},
     {"Checking-view_BabyBoy-char.png", 300, 303},
     {"Checking-view_BabyBoy-hand.png", 298, 234},

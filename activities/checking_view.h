@@ -7,6 +7,7 @@
 
 class Checking_view final : public ScreenFrame {
 public:
+    static constexpr int kRowCount = 19;   // rows of the build table
     Checking_view();
     static std::unique_ptr<Checking_view> create() { return createScreen<Checking_view>(); }
     static std::unique_ptr<qv::Scene> createScene() { return createSceneWith<Checking_view>(); }
@@ -30,5 +31,5 @@ protected:
 
 private:
     void say(int step);             // one row of the dialogue table
-    qv::Sprite* sprites_[20] = {};  // by build-table row, 1..19
+    qv::Sprite* sprites_[kRowCount + 1] = {};  // by build-table row, 1..kRowCount
 };

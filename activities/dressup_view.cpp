@@ -3,9 +3,9 @@
 // boxes changes two items. An item's picture swap keeps the rectangle the sprite was built with.
 #include "activities/dressup_view.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ enum Row : int {
     kBabyToy, kBabyGoggles,
     kRowCount = kBabyGoggles,
 };
+static_assert(kRowCount == Dressup_view::kCharacterRows);
 
 struct Picture {
     const char* file;
@@ -94,7 +95,7 @@ struct Change {
     int pictures;           // shown 1..pictures, then 1 again
     int interstitialAt;     // applovin_show on the tap that calls the interstitial
 };
-constexpr int kChanges = 14;
+constexpr int kChanges = Dressup_view::kChanges;
 constexpr Change kChangeTable[kChanges + 1] = {
     {},
     {1, kMotherDress, "Zephra-Dressup_Girl_dress%d.png", 14, 10},

@@ -9,6 +9,9 @@
 
 class Dressup_view final : public ScreenFrame {
 public:
+    static constexpr int kCharacterRows = 23;   // mother, father, baby
+    static constexpr int kToolButtons = 14;     // 1..5 mother, 6..10 father, 11..14 baby
+    static constexpr int kChanges = 14;         // rows of the change table
     Dressup_view();
     static std::unique_ptr<Dressup_view> create() { return createScreen<Dressup_view>(); }
     static std::unique_ptr<qv::Scene> createScene() { return createSceneWith<Dressup_view>(); }
@@ -33,8 +36,8 @@ private:
     void changeItem(int change);      // one row of the change table
 
     qv::Sprite* background_ = nullptr;
-    qv::Sprite* character_[24] = {};  // by character-table row, 1..23: mother, father, baby
-    qv::Sprite* toolButton_[15] = {}; // 1..5 mother, 6..10 father, 11..14 baby 1..4
-    int counter_[15] = {};            // picture counters by change-table row, 1..14; 0 at build
+    qv::Sprite* character_[kCharacterRows + 1] = {};  // by character-table row, from 1
+    qv::Sprite* toolButton_[kToolButtons + 1] = {};   // from 1
+    int counter_[kChanges + 1] = {};                  // picture counters by change-table row, from 1; 0 at build
     Celebration celebration_{};       // its point is set from whole numbers
 };

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "activities/hint_hand.h"
-#include "frame/sprite_table.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 using table::arm;
 using table::disarm;
@@ -37,7 +37,6 @@ enum Row : int {
     kBroom = 33,
     kHint = 34,
     kProbe = 35,     // invisible drop target, and the broom's tip while sweeping
-    kRowCount = 35,
 };
 constexpr int kScraps = 9;
 
@@ -45,7 +44,7 @@ constexpr const char* kPanEmpty = "Garden-Cleaing_Dustain1.png";
 constexpr const char* kPanFull = "Garden-Cleaing_Dustain2.png";
 
 // Design points, drawing order, all at z-order 0.
-constexpr SpriteRow kSprites[kRowCount] = {
+constexpr SpriteRow kSprites[Gardan_view::kRowCount] = {
     {"Garden-Cleaing_Bg.jpg", 512, 384},
     {"Cloud-1.png", -200, 662},
     {"Cloud-2.png", -200, 720},

@@ -9,6 +9,7 @@
 
 class Gardan_view final : public ScreenFrame {
 public:
+    static constexpr int kRowCount = 35;   // rows of the build table
     Gardan_view();
     static std::unique_ptr<Gardan_view> create() { return createScreen<Gardan_view>(); }
     static std::unique_ptr<qv::Scene> createScene() { return createSceneWith<Gardan_view>(); }
@@ -22,7 +23,7 @@ protected:
     void touchMoved(qv::Vec2 point) override;
 
 private:
-    qv::Sprite* row(int n) const { return sprites_[n]; }   // by build-table row, 1..35
+    qv::Sprite* row(int n) const { return sprites_[n]; }   // by build-table row, 1..kRowCount
     qv::Sprite* scrap(int k) const;                        // litter scraps 1..9
     void rollToy();
     void collectScrap(int k);
@@ -32,7 +33,7 @@ private:
     void dragPanToDustbin(qv::Vec2 point);                 // tool 5
     void stepDone(qv::Vec2 celebrateAt);                   // input off 1 s, hint and burst follow
 
-    qv::Sprite* sprites_[36] = {};
+    qv::Sprite* sprites_[kRowCount + 1] = {};
     int hint_step = 0;              // 1 at build: 1, 2 towels, 3..11 scraps, 12 pan, 14 broom, 15 full pan
     int selectedTool_ = 0;          // 0 none, 1 towel 1, 2 towel 2, 3 pan to heap, 4 broom, 5 pan to dustbin
     int collectedCount_ = 0;        // litter scraps tapped away

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "activities/hint_hand.h"
-#include "frame/sprite_table.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 using namespace injury;
 using table::kWaiting;
@@ -178,7 +178,7 @@ void Injury_view::slideList(float dx) {
     };
     for (int m = 1; m <= kListRows; ++m) {
         slide(listRows_[m]);
-        if (m >= 3) slide(checks_[m - 2]);
+        if (m > kListRows - kListChecks) slide(checks_[m - (kListRows - kListChecks)]);   // its check mark
     }
 }
 

@@ -2,9 +2,9 @@
 // picture swap by file name.
 #include "activities/room_decoration.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
+#include "frame/sprite_table.h"
 
 using table::SpriteRow;
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     bench::registerAutoplayBenchmarks();
     bench::registerMemoryBenchmarks();
     bench::registerSimulatorBenchmarks();
+    bench::registerTextureBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -18,6 +18,7 @@ void registerDrawBenchmarks();       // drawing one frame with the software rend
 void registerAutoplayBenchmarks();   // game seconds per wall-clock second
 void registerMemoryBenchmarks();     // heap and nodes across a thousand scene changes
 void registerSimulatorBenchmarks();  // quenvale-sim as a process: speed and peak memory
+void registerTextureBenchmarks();    // texture memory, draw calls and texture switches over the route
 
 constexpr double kFrameBudget = 1.0 / 60;   // seconds of one frame at 60 fps
 

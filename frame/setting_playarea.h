@@ -1,6 +1,6 @@
 // Setting_Playarea: the fold-out settings button every activity carries (gear, menu, sound,
-// share, more games). The activity makes it in its build, keeps it in its panel global and
-// presses its gear itself at the end of the activity: panel_clicked(gearItem()).
+// share, more games). The frame makes it for an activity whose FrameConfig asks for one; the
+// activity presses its gear itself at the end (ScreenFrame::pressPanelGear).
 #pragma once
 
 #include "frame/fold_out.h"

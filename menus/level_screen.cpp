@@ -3,11 +3,11 @@
 // Page p of the strip covers strip x 1024p .. 1024p + 1024; the strip rests at x = -1024 * page.
 #include "menus/level_screen.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
 #include "frame/navigation.h"
 #include "frame/rate_us_popup_screen.h"
+#include "frame/sprite_table.h"
 
 namespace {
 

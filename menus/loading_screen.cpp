@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "frame/sprite_table.h"
 #include "frame/navigation.h"
+#include "frame/sprite_table.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // listeners before and the scale handshake after.
 #include "menus/mainscreen.h"
 
-#include "frame/sprite_table.h"
 #include "base/admob_helper.h"
 #include "base/globals.h"
 #include "frame/baby_setting_panel.h"
 #include "frame/navigation.h"
+#include "frame/sprite_table.h"
 
 namespace {
 

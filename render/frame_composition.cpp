@@ -114,12 +114,12 @@ void drawBars(FrameCanvas& canvas, const PixelRect& picture, int width, int heig
     fillPixels(canvas, picture.x + picture.w, picture.y, width - picture.x - picture.w, picture.h, bar);
 }
 
-void addPictureOf(std::unordered_set<std::string>& paths, const std::string& file) {
+void addPictureOf(PicturesOnShow& paths, const std::string& file) {
     if (file.empty()) return;
-    if (const qv::Picture* pic = qv::pictures().get(file)) paths.insert(pic->path);
+    if (const qv::Picture* pic = qv::pictures().get(file)) paths.emplace(pic->path, pic);
 }
 
-void collectPictures(const qv::Node& node, std::unordered_set<std::string>& paths) {
+void collectPictures(const qv::Node& node, PicturesOnShow& paths) {
     if (auto* sprite = dynamic_cast<const qv::Sprite*>(&node)) {
         if (sprite->hasPicture()) addPictureOf(paths, sprite->file());
     } else if (auto* item = dynamic_cast<const qv::MenuItem*>(&node)) {
@@ -156,8 +156,8 @@ ScenesOnShow scenesOnShow() {
     return {qv::director().runningScene(), t ? t->from : nullptr, t ? t->to : nullptr};
 }
 
-std::unordered_set<std::string> picturesOf(const ScenesOnShow& scenes) {
-    std::unordered_set<std::string> paths;
+PicturesOnShow picturesOf(const ScenesOnShow& scenes) {
+    PicturesOnShow paths;
     for (const qv::Scene* scene : {scenes.running, scenes.from, scenes.to})
         if (scene) collectPictures(*scene, paths);
     return paths;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "render/letterbox.h"
@@ -57,9 +57,10 @@ struct ScenesOnShow {
 };
 ScenesOnShow scenesOnShow();
 
-// Paths of every picture the nodes of those scenes show or may show (hidden nodes, a button's
-// pressed picture, particle pictures included): what a renderer keeps after a scene change.
-std::unordered_set<std::string> picturesOf(const ScenesOnShow& scenes);
+// Every picture the nodes of those scenes show or may show (hidden nodes, a button's pressed
+// picture, particle pictures included), by path: what a renderer keeps after a scene change.
+using PicturesOnShow = std::unordered_map<std::string, const qv::Picture*>;
+PicturesOnShow picturesOf(const ScenesOnShow& scenes);
 
 // Tells a renderer when the scenes on show changed since the last frame it asked about.
 class SceneChangeWatch {

@@ -40,11 +40,11 @@ bool nearZero(float p, float q, float r, float s) {
     return std::fabs(p) <= 1e-6f * scale && std::fabs(q) <= 1e-6f * scale;
 }
 
-// The top-left u1 x v1 of a texture, in texels: what a texture-only swap keeps showing.
-SDL_Rect keptPart(SDL_Texture* tex, float u1, float v1) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    return {0, 0, std::max(1, static_cast<int>(std::lround(u1 * tw))), std::max(1, static_cast<int>(std::lround(v1 * th)))};
+// All of a texture.
+TextureRegion whole(SDL_Texture* tex) {
+    TextureRegion r{tex, {}};
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &r.rect.w, &r.rect.h);
+    return r;
 }
 
 // One tinted blit, turned clockwise by `angle` degrees about its centre and mirrored as asked.
@@ -86,11 +86,18 @@ void SceneRenderer::drawFrame(float bannerScale) {
     textures_.beginFrame();
     current_ = {};
     lastTexture_ = nullptr;
+    const bool sceneChanged = scenes_.changed();
+    PicturesOnShow onShow;
+    if (sceneChanged) {   // a new screen: its small pictures into one atlas before it draws
+        onShow = picturesOf(scenesOnShow());
+        std::vector<TextureStore::PictureSize> sizes;
+        for (const auto& [path, pic] : onShow) sizes.push_back({path, pic->width, pic->height});
+        textures_.packAtlas(std::move(sizes));
+    }
     composeFrame(*this, {width_, height_, bannerScale});
     last_ = current_;
-    if (scenes_.changed()) {   // keep what the scenes on show can draw, release the rest
-        const std::unordered_set<std::string> keep = picturesOf(scenesOnShow());
-        textures_.releaseUnused([&](const std::string& path) { return keep.count(path) > 0; });
+    if (sceneChanged) {   // keep what the scenes on show can draw, release the rest
+        textures_.releaseUnused([&](const std::string& path) { return onShow.count(path) > 0; });
         const qv::ActiveTransition* t = qv::director().transition();
         if (target_ && !(t && t->spec.kind == qv::TransitionKind::RadialCW)) {
             SDL_DestroyTexture(target_);
@@ -117,27 +124,27 @@ void SceneRenderer::clear() {
 
 void SceneRenderer::picture(const std::string& path, const qv::Affine& toScreen, qv::Size size, qv::Color4 tint,
                             Blend blend) {
-    SDL_Texture* tex = textures_.picture(path);
-    if (!tex) return;
-    if (blend == Blend::Additive) return drawBlended(tex, toScreen, size.width, tint, blend);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    TextureRegion region = textures_.picture(path);
+    if (!region.tex) return;
+    if (blend == Blend::Additive) return drawBlended(region, toScreen, size.width, tint, blend);
     // A texture-only swap keeps the built rectangle: show that much of the new picture.
-    drawQuad(tex, toScreen, size.width, size.height, sdlColour(tint), std::min(1.0f, size.width / std::max(1, tw)),
-             std::min(1.0f, size.height / std::max(1, th)));
+    region.rect.w = std::clamp(static_cast<int>(std::lround(size.width)), 1, region.rect.w);
+    region.rect.h = std::clamp(static_cast<int>(std::lround(size.height)), 1, region.rect.h);
+    drawQuad(region, toScreen, size.width, size.height, sdlColour(tint));
 }
 
 void SceneRenderer::dot(const qv::Affine& toScreen, float size, qv::Color4 colour, Blend blend) {
-    if (SDL_Texture* tex = textures_.dot()) drawBlended(tex, toScreen, size, colour, blend);
+    if (SDL_Texture* tex = textures_.dot()) drawBlended(whole(tex), toScreen, size, colour, blend);
 }
 
 // A square particle blended as its system asks (the texture's own mode is put back).
-void SceneRenderer::drawBlended(SDL_Texture* tex, const qv::Affine& toScreen, float size, qv::Color4 colour,
+void SceneRenderer::drawBlended(const TextureRegion& region, const qv::Affine& toScreen, float size, qv::Color4 colour,
                                 Blend blend) {
+    SDL_Texture* tex = region.tex;
     SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(tex, &kept);
     SDL_SetTextureBlendMode(tex, blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    drawQuad(tex, toScreen, size, size, sdlColour(colour));
+    drawQuad(region, toScreen, size, size, sdlColour(colour));
     SDL_SetTextureBlendMode(tex, kept);
 }
 
@@ -145,11 +152,11 @@ void SceneRenderer::text(const qv::Label& label, const qv::Affine& toScreen, flo
     int w = 0, h = 0;
     SDL_Texture* tex = textures_.text(label.fontPath(), label.fontSize(), label.text(), label.color(), &w, &h);
     const qv::Size size = label.contentSize();
-    if (tex) drawQuad(tex, toScreen, size.width, size.height, tint({}, alpha));
+    if (tex) drawQuad(whole(tex), toScreen, size.width, size.height, tint({}, alpha));
 }
 
 void SceneRenderer::fill(const qv::Affine& toScreen, qv::Size size, qv::Color4 colour) {
-    drawQuad(nullptr, toScreen, size.width, size.height, sdlColour(colour));
+    drawQuad({}, toScreen, size.width, size.height, sdlColour(colour));
 }
 
 // The node-space rectangle (0,0)-(w,h) under `toScreen`; texture v runs downwards.
@@ -160,11 +167,15 @@ void SceneRenderer::fill(const qv::Affine& toScreen, qv::Size size, qv::Color4 c
 // Important: SDL's software renderer crashes on a textured triangle covering much of the target
 // (seen with a 1024 x 768 picture drawn 1:1 on a 1024 x 768 canvas), so a large quad is drawn
 // as a grid of smaller ones, each under kMaxTilePixels on screen.
-void SceneRenderer::drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
-                             float u1, float v1) {
+void SceneRenderer::drawQuad(const TextureRegion& region, const qv::Affine& toScreen, float w, float h,
+                             SDL_Color color) {
+    SDL_Texture* tex = region.tex;
     const TranslucentScope translucent(tex, color.a);
-    if (nearZero(toScreen.b, toScreen.c, toScreen.a, toScreen.d)) return drawRect(tex, toScreen, w, h, color, u1, v1);
-    if (tex && nearZero(toScreen.a, toScreen.d, toScreen.b, toScreen.c)) return drawQuarterTurn(tex, toScreen, w, h, color, u1, v1);
+    if (nearZero(toScreen.b, toScreen.c, toScreen.a, toScreen.d)) return drawRect(region, toScreen, w, h, color);
+    if (tex && nearZero(toScreen.a, toScreen.d, toScreen.b, toScreen.c)) return drawQuarterTurn(region, toScreen, w, h, color);
+    int tw = 1, th = 1;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const SDL_Rect& r = region.rect;
     constexpr float kMaxTilePixels = 1 << 17;
     const float screenArea = std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) * w * h;
     const int n = std::clamp(static_cast<int>(std::ceil(std::sqrt(screenArea / kMaxTilePixels))), 1, 64);
@@ -174,7 +185,7 @@ void SceneRenderer::drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float
         for (int i = 0; i <= n; ++i) {
             const float fx = static_cast<float>(i) / n, fy = static_cast<float>(j) / n;
             const qv::Vec2 p = toScreen.apply({w * fx, h * fy});
-            v.push_back(SDL_Vertex{{p.x, p.y}, color, {u1 * fx, v1 * (1 - fy)}});
+            v.push_back(SDL_Vertex{{p.x, p.y}, color, {(r.x + r.w * fx) / tw, (r.y + r.h * (1 - fy)) / th}});
         }
     std::vector<int> indices;
     indices.reserve(6 * n * n);
@@ -190,8 +201,9 @@ void SceneRenderer::drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float
 
 // The blit of drawQuad: mirrored on screen where the transform mirrors (node y runs up, screen
 // y down, so an unmirrored picture has d < 0), tinted by colour and alpha modulation.
-void SceneRenderer::drawRect(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
-                             float u1, float v1) {
+void SceneRenderer::drawRect(const TextureRegion& region, const qv::Affine& toScreen, float w, float h,
+                             SDL_Color color) {
+    SDL_Texture* tex = region.tex;
     const float x0 = toScreen.tx, x1 = toScreen.a * w + toScreen.tx;
     const float y0 = toScreen.ty, y1 = toScreen.d * h + toScreen.ty;
     const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
@@ -204,13 +216,14 @@ void SceneRenderer::drawRect(SDL_Texture* tex, const qv::Affine& toScreen, float
     }
     const int flip = (toScreen.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toScreen.d > 0 ? SDL_FLIP_VERTICAL : 0);
     counted(tex);
-    blit(renderer_, tex, keptPart(tex, u1, v1), dst, color, 0, static_cast<SDL_RendererFlip>(flip));
+    blit(renderer_, tex, region.rect, dst, color, 0, static_cast<SDL_RendererFlip>(flip));
 }
 
 // A quarter turn, drawn as a blit turned by 90 or 270 degrees on screen (clockwise, y down):
 // node x runs along screen y (b), node y along screen x (c); mixed signs are a mirror image.
-void SceneRenderer::drawQuarterTurn(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
-                                    float u1, float v1) {
+void SceneRenderer::drawQuarterTurn(const TextureRegion& region, const qv::Affine& toScreen, float w, float h,
+                                    SDL_Color color) {
+    SDL_Texture* tex = region.tex;
     const float across = std::fabs(toScreen.b) * w, up = std::fabs(toScreen.c) * h;   // before turning
     if (across <= 0 || up <= 0 || color.a == 0) return;
     const qv::Vec2 centre = toScreen.apply({w / 2, h / 2});
@@ -218,7 +231,7 @@ void SceneRenderer::drawQuarterTurn(SDL_Texture* tex, const qv::Affine& toScreen
     const double angle = toScreen.b > 0 ? 90 : 270;
     const bool mirrored = (toScreen.b > 0) != (toScreen.c > 0);
     counted(tex);
-    blit(renderer_, tex, keptPart(tex, u1, v1), dst, color, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    blit(renderer_, tex, region.rect, dst, color, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 // What follows is drawn into the target; endPie shows the pie of it, swept clockwise from

@@ -48,12 +48,12 @@ private:
     void beginPie(qv::Vec2 centre, float radius, float sweep) override;
     void endPie() override;
 
-    void drawQuad(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color,
-                  float u1 = 1, float v1 = 1);
-    void drawRect(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color, float u1, float v1);
-    void drawQuarterTurn(SDL_Texture* tex, const qv::Affine& toScreen, float w, float h, SDL_Color color, float u1,
-                         float v1);
-    void drawBlended(SDL_Texture* tex, const qv::Affine& toScreen, float size, qv::Color4 colour, Blend blend);
+    // The region's texels on the node rectangle (0,0)-(w,h); no texture: a filled rectangle.
+    void drawQuad(const TextureRegion& region, const qv::Affine& toScreen, float w, float h, SDL_Color color);
+    void drawRect(const TextureRegion& region, const qv::Affine& toScreen, float w, float h, SDL_Color color);
+    void drawQuarterTurn(const TextureRegion& region, const qv::Affine& toScreen, float w, float h, SDL_Color color);
+    void drawBlended(const TextureRegion& region, const qv::Affine& toScreen, float size, qv::Color4 colour,
+                     Blend blend);
     SDL_Texture* sceneTarget();
     void counted(SDL_Texture* tex);   // before each drawing call
 

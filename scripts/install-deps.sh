@@ -12,7 +12,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   openjdk-17-jdk-headless
   fonts-dejavu-core
-  xvfb xdotool espeak-ng time
+  xvfb xdotool espeak-ng time universal-ctags
+  libgles2 libegl1 libegl-mesa0 libgl1-mesa-dri
   emscripten chromium nodejs
 )
 # Some builds of nodejs bring npm along (Debian's npm package then conflicts): ask for it only

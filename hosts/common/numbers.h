@@ -3,8 +3,11 @@
 // and "" are refused, so nothing out of range ever reaches a conversion. A leading '+' is taken.
 #pragma once
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace hostcommon {
@@ -14,8 +17,19 @@ inline bool readNumber(std::string_view text, double& out) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);   // from_chars refuses a '+'
     if (text.empty()) return false;
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (err != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return false;
+#else
+    // A standard library without from_chars for floating point (the web build's): the same
+    // decimal text only (no blanks, hex, "inf" or "nan"), then strtod, out of range refused.
+    if (text.find_first_not_of("0123456789.eE+-") != std::string_view::npos || text.front() == '+') return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size() || !std::isfinite(value)) return false;
+#endif
     out = value;
     return true;
 }

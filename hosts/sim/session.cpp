@@ -89,7 +89,10 @@ std::optional<ScreenPoint> Session::centreOf(const Command& c, const NodeRef& re
 }
 
 void Session::runFrames(long long n) {
-    for (long long i = 0; i < n && !qv::director().hasEnded(); ++i) qv::director().runFrame();
+    for (long long i = 0; i < n && !qv::director().hasEnded(); ++i) {
+        qv::director().runFrame();
+        if (afterFrame_) afterFrame_();
+    }
 }
 
 void Session::touch(qv::TouchPhase phase, double x, double y) {

@@ -4,6 +4,7 @@
 // the run there.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     explicit Session(StandInAndroidSide* side) : side_(side) {}
     // The commands in order; the message of the one that stopped the run ("line N: why"), if any.
     std::optional<std::string> run(const std::vector<Command>& commands);
+    // Called after every frame the session runs (benchmarks draw there, as a host would).
+    void setAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
     const std::vector<std::string>& unwrittenScreenshots() const { return unwritten_; }
 
 private:
@@ -49,6 +52,7 @@ private:
     StandInAndroidSide* side_ = nullptr;         // not owned: the installed Android side
     double lastX_ = 0, lastY_ = 0;               // where the finger last was (a cancel happens there)
     std::optional<std::string> stop_;            // why the run stopped early
+    std::function<void()> afterFrame_;
     std::vector<std::string> unwritten_;         // screenshot files that could not be written
 };
 

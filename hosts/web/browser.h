@@ -11,6 +11,7 @@ char* qvjs_queryString();                  // the page URL's "?..." part, malloc
 int qvjs_takeBackPresses();                // presses of the browser's Back button since the last call
 void qvjs_exitDialog();                    // asks the player whether to leave; yes: the page goes back
 void qvjs_consoleWarn(const char* text);   // one line in the browser's console
+void qvjs_showNote(const char* text, int milliseconds);   // a short note over the game, then gone
 
 // The rest of the pack, beside the page at `url` (its index at url + ".json"), fetched into
 // `folder` of the memory file system. State: 0 still coming, 1 in, -1 failed.
@@ -21,13 +22,14 @@ void qvjs_showWaiting(int on);             // the page's note over a game held f
 // Drawing. Transforms map the current drawing space to canvas pixels (a, b, c, d, e, f as in
 // x' = a x + c y + e, y' = b x + d y + f); colours are 0..255, alpha 0..1.
 void qvjs_beginFrame(int width, int height);                   // canvas pixels; cleared to black
-void qvjs_endFrame();                                          // after the frame's last drawing
+int qvjs_endFrame();   // after the frame's last drawing: 1 when every picture it drew was decoded
 void qvjs_setTransform(float a, float b, float c, float d, float e, float f);
 void qvjs_setAlpha(float alpha);
 void qvjs_setAdditive(int on);                                 // additive blending of what follows
 // The picture's top-left w x h (or all of it when smaller), stretched onto (0, 0)-(w, h) with the
 // image's rows running down the y axis. Returns 0 when the picture is not ready or unreadable.
 int qvjs_drawPicture(const char* path, float w, float h);
+void qvjs_keepPictures(const char* paths);                      // one a line: every other picture is let go
 void qvjs_fillRect(float w, float h, int r, int g, int b);      // (0, 0)-(w, h)
 // One line of text in the font file at `size` points, fitted onto (0, 0)-(w, h), rows running down
 // y. `pixelsPerPoint` sets the resolution it is rasterised at.

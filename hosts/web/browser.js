@@ -29,6 +29,7 @@ mergeInto(LibraryManager.library, {
     heldMs: 0,            // how long the game waited for the rest, and at which frame
     heldSince: null,
     heldAtFrame: null,
+    noteTimer: null,
 
     init: function () {
       QV.ctx = Module['canvas'].getContext('2d', {alpha: false});
@@ -220,7 +221,16 @@ mergeInto(LibraryManager.library, {
         dump: function () { return JSON.parse(text(Module['_qv_hook_dump']())); },
         missing: function () { return JSON.parse(text(Module['_qv_hook_missing']())); },
         frames: function () { return Module['_qv_hook_frames'](); },
+        inputs: function () { return JSON.parse(text(Module['_qv_hook_inputs']())); },   // since the last call
+        view: function () { return JSON.parse(text(Module['_qv_hook_view']())); },
         pending: function () { return QV.pending; },
+        // Paths of the decoded pictures the page holds, and of those the scenes on show may draw.
+        pictures: function () {
+          var held = [];
+          QV.pictures.forEach(function (p, path) { if (p.bitmap) held.push(path); });
+          return held;
+        },
+        picturesOnShow: function () { return JSON.parse(text(Module['_qv_hook_pictures_on_show']())); },
         // The page's loading: the first whole frame, the rest's arrival, the wait for it.
         loading: function () {
           var r = QV.rest || {state: 0, got: 0, total: 0, inMs: null};
@@ -268,6 +278,17 @@ mergeInto(LibraryManager.library, {
 
   qvjs_consoleWarn: function (text) { console.warn('Quenvale: ' + UTF8ToString(text)); },
 
+  // One note at a time: a new one replaces the one showing and has its own time.
+  qvjs_showNote__deps: ['$QV'],
+  qvjs_showNote: function (text, milliseconds) {
+    var note = document.getElementById('note');
+    if (!note) return;
+    note.textContent = UTF8ToString(text);
+    note.style.display = '';
+    clearTimeout(QV.noteTimer);
+    QV.noteTimer = setTimeout(function () { note.style.display = 'none'; }, milliseconds);
+  },
+
   qvjs_fetchRest__deps: ['$QV'],
   qvjs_fetchRest: function (url, folder) { QV.fetchRest(UTF8ToString(url), UTF8ToString(folder)); },
 
@@ -314,6 +335,7 @@ mergeInto(LibraryManager.library, {
   qvjs_endFrame__deps: ['$QV'],
   qvjs_endFrame: function () {
     if (QV.firstWholeMs === null && QV.drawn > 0 && QV.undecoded === 0) QV.firstWholeMs = performance.now();
+    return QV.undecoded === 0 ? 1 : 0;
   },
 
   qvjs_setTransform__deps: ['$QV'],
@@ -336,6 +358,16 @@ mergeInto(LibraryManager.library, {
     var sw = Math.min(p.bitmap.width, w), sh = Math.min(p.bitmap.height, h);
     if (sw > 0 && sh > 0) QV.ctx.drawImage(p.bitmap, 0, 0, sw, sh, 0, 0, w, h);
     return 1;
+  },
+
+  qvjs_keepPictures__deps: ['$QV'],
+  qvjs_keepPictures: function (paths) {
+    var kept = new Set(UTF8ToString(paths).split('\n'));
+    QV.pictures.forEach(function (p, path) {
+      if (kept.has(path)) return;
+      if (p.bitmap) p.bitmap.close();
+      QV.pictures.delete(path);
+    });
   },
 
   qvjs_fillRect__deps: ['$QV'],

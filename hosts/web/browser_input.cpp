@@ -1,15 +1,17 @@
 // Browser input through the page's event callbacks. A second finger is ignored while the first
-// is down; a touch that ends off the canvas still ends (moves and ends are taken from the window).
+// is down; a touch that begins in a bar beside the picture goes nowhere; one that began on the
+// picture and is dragged off it (over a bar or off the canvas) moves along the picture's edge and
+// still ends there (moves and ends are taken from the window).
 #include "hosts/web/browser_input.h"
 
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "hosts/web/browser.h"
+#include "hosts/web/canvas_view.h"
 
 namespace webhost {
 
@@ -25,23 +27,17 @@ struct InputState {
 };
 InputState gInput;
 
-// Page pixels (origin top left) -> the view's pixels, which fill the canvas.
-qv::Vec2 toView(long clientX, long clientY) {
-    double cssW = 0, cssH = 0;
-    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
-    const qv::Size frame = qv::director().frameSize();
-    return {static_cast<float>(clientX * frame.width / std::max(1.0, cssW)),
-            static_cast<float>(clientY * frame.height / std::max(1.0, cssH))};
-}
-
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-    const qv::Vec2 at = toView(e->clientX, e->clientY);
+    const qv::Vec2 at = pageToFrameClamped(e->clientX, e->clientY);
     switch (type) {
-    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+    case EMSCRIPTEN_EVENT_MOUSEDOWN: {
+        const std::optional<qv::Vec2> on = pageToFrame(e->clientX, e->clientY);
+        if (!on) return EM_FALSE;
         gInput.mouseDown = true;
-        qv::dispatcher().queueTouch(qv::TouchPhase::Began, at);
+        qv::dispatcher().queueTouch(qv::TouchPhase::Began, *on);
         return EM_TRUE;
+    }
     case EMSCRIPTEN_EVENT_MOUSEMOVE:
         if (gInput.mouseDown) qv::dispatcher().queueTouch(qv::TouchPhase::Moved, at);
         return EM_FALSE;
@@ -64,17 +60,19 @@ const EmscriptenTouchPoint* changedFinger(const EmscriptenTouchEvent* e) {
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
         if (gInput.finger != -1) return EM_TRUE;
-        for (int i = 0; i < e->numTouches; ++i)
-            if (e->touches[i].isChanged) {
-                gInput.finger = e->touches[i].identifier;
-                qv::dispatcher().queueTouch(qv::TouchPhase::Began, toView(e->touches[i].clientX, e->touches[i].clientY));
-                break;
-            }
+        for (int i = 0; i < e->numTouches; ++i) {
+            if (!e->touches[i].isChanged) continue;
+            const std::optional<qv::Vec2> on = pageToFrame(e->touches[i].clientX, e->touches[i].clientY);
+            if (!on) continue;
+            gInput.finger = e->touches[i].identifier;
+            qv::dispatcher().queueTouch(qv::TouchPhase::Began, *on);
+            break;
+        }
         return EM_TRUE;   // no mouse events made up from the touch, no scrolling
     }
     const EmscriptenTouchPoint* t = changedFinger(e);
     if (!t) return EM_TRUE;
-    const qv::Vec2 at = toView(t->clientX, t->clientY);
+    const qv::Vec2 at = pageToFrameClamped(t->clientX, t->clientY);
     if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
         qv::dispatcher().queueTouch(qv::TouchPhase::Moved, at);
     } else {

@@ -1,40 +1,35 @@
-// quenvale in a browser: the web host. Initialise (page, engine, store, the web's Android side,
-// sound), start fetching the rest of the pack, launch, then one pass of the loop at each of the
-// browser's animation frames: input, the frames that are due at the director's rate (those the
-// files that are in allow), the store kept, the canvas drawn.
-// The page fills the window; the design space is stretched to it (exact fit).
+// quenvale in a browser: the web host. Start (the page and its options, the canvas, the shared
+// launch with the web's store, sound and Android side, the fetch of the rest of the pack), loop
+// (one pass at each of the browser's animation frames: input, the frames that are due and that
+// the files that are in allow, the store kept, the canvas drawn when something changed), stop
+// (when the game ends: the shared shutdown). main returns after the start; the page lives on.
+// The canvas fills the window; the game's picture keeps its aspect in the middle of it.
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
-#include "base/android_side.h"
-#include "app/native_entry.h"
-#include "engine/application.h"
+#include "app/launch.h"
 #include "engine/engine.h"
+#include "hosts/common/frame_pacer.h"
 #include "hosts/web/browser.h"
 #include "hosts/web/browser_audio.h"
 #include "hosts/web/browser_input.h"
 #include "hosts/web/browser_store.h"
 #include "hosts/web/canvas_renderer.h"
+#include "hosts/web/canvas_view.h"
 #include "hosts/web/page_files.h"
 #include "hosts/web/page_hooks.h"
 #include "hosts/web/page_options.h"
+#include "hosts/web/picture_release.h"
 #include "hosts/web/web_android_side.h"
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
-constexpr const char* kAssetRoot = "/assets";               // the pack, preloaded beside the page
+constexpr const char* kAssetRoot = "/assets";               // the pack's first part, preloaded; the rest joins it
 constexpr const char* kFirstPartNote = "/page/first-part.txt";
 constexpr const char* kStorePath = "/store/quenvale.store";
 constexpr const char* kStoreItem = "quenvale.store";        // its local storage key
-constexpr int kMaxCatchUpFrames = 5;                        // after a stall, at most this many at once
-constexpr double kEarly = 0.25;   // a frame this much of an interval early still runs, so a display
-                                  // at the director's rate runs one frame a pass despite jitter
 
 struct Page {
     PageOptions options;
@@ -42,87 +37,88 @@ struct Page {
     webhost::PageTrace trace{store};
     BrowserAudio audio;
     webhost::PageFiles files;
-    int width = 0, height = 0;    // canvas pixels
-    double last = 0;              // seconds, the previous pass
-    double owed = 0;              // game seconds not yet run
+    hostcommon::FramePacer pacer;
+    bool drawnWhole = false;      // the last drawing had every picture decoded
 };
 Page* gPage = nullptr;
 
-// The canvas's pixels follow its size on the page and the screen's pixel ratio.
-void fitCanvas(Page& page) {
-    double cssW = 0, cssH = 0;
-    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
-    const double ratio = emscripten_get_device_pixel_ratio();
-    const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
-    const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
-    if (w == page.width && h == page.height) return;
-    page.width = w;
-    page.height = h;
-    emscripten_set_canvas_element_size(kCanvas, w, h);
-    qv::director().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+double clockSeconds() { return emscripten_get_now() / 1000; }
+
+PageOptions readPageOptions() {
+    char* query = qvjs_queryString();
+    PageOptions options = parsePageOptions(query);
+    std::free(query);
+    for (const std::string& w : options.warnings) qvjs_consoleWarn(w.c_str());
+    return options;
 }
 
-void restartClock() {
-    gPage->last = emscripten_get_now() / 1000;
-    gPage->owed = 0;
+GameLaunch launchFor(Page& page) {
+    GameLaunch how;
+    how.assets = kAssetRoot;
+    how.seed = page.options.seed;
+    const render::PixelRect& picture = webhost::canvasView().picture;
+    how.frameSize = {static_cast<float>(picture.w), static_cast<float>(picture.h)};
+    how.androidSide = std::make_unique<WebAndroidSide>(page.options.androidScale, page.options.androidMissing);
+    how.trace = &page.trace;
+    how.audio = &page.audio;
+    how.logEcho = page.options.verbose;
+    how.hostSetUp = [&page] {
+        page.store.open(kStorePath, kStoreItem);
+        page.files.start(kFirstPartNote);
+    };
+    return how;
+}
+
+void stop() {
+    emscripten_cancel_main_loop();
+    shutDownGame();
+}
+
+// Runs the frames that are due, as far as the files that are in allow: until the rest of the
+// pack is in, game time stands still before the frame that needs it. Returns the frames run.
+int runFramesDue(Page& page) {
+    page.pacer.setInterval(qv::director().frameInterval());
+    const int due = page.pacer.framesDue(clockSeconds());
+    const auto mayRunNext = [&page] { return page.files.mayRun(qv::director().frameCount() + 1); };
+    int ran = 0;
+    for (; ran < due && !qv::director().hasEnded() && mayRunNext(); ++ran) {
+        qv::director().runFrame();
+        page.store.sync();
+    }
+    page.files.showHeld(!mayRunNext());
+    return ran;
 }
 
 void pass() {
     Page& page = *gPage;
-    const double now = emscripten_get_now() / 1000;
-    const double interval = qv::director().frameInterval();
-    page.owed = std::min(page.owed + (now - page.last) * page.options.speed,
-                         interval * kMaxCatchUpFrames * page.options.speed);
-    page.last = now;
-    fitCanvas(page);
+    const bool resized = webhost::fitCanvasView();
     webhost::deliverBackPresses();
-    const int due = static_cast<int>(std::floor(page.owed / interval + kEarly));
-    const auto mayRunNext = [&page] { return page.files.mayRun(qv::director().frameCount() + 1); };
-    for (int n = 0; n < due && !qv::director().hasEnded() && mayRunNext(); ++n) {
-        qv::director().runFrame();
-        page.store.sync();
+    const int ran = runFramesDue(page);
+    if (ran > 0 || resized || !page.drawnWhole) {
+        webhost::drawFrame(webhost::canvasView().width, webhost::canvasView().height);
+        page.drawnWhole = qvjs_endFrame();
     }
-    const bool held = !mayRunNext();   // game time stands still until the rest is in
-    page.owed = held ? 0 : page.owed - due * interval;
-    page.files.showHeld(held);
-    webhost::drawFrame(page.width, page.height);
-    qvjs_endFrame();
-    if (qv::director().hasEnded()) emscripten_cancel_main_loop();
+    webhost::releasePicturesNotOnShow();
+    if (qv::director().hasEnded()) stop();
 }
 
 }  // namespace
 
 int main() {
-    // Initialisation
+    // Start
     static Page page;
     gPage = &page;
     qvjs_init();
-    char* query = qvjs_queryString();
-    page.options = parsePageOptions(query);
-    std::free(query);
-
-    qv::resetEngine();
-    qv::setLogEcho(page.options.verbose);
-    for (const std::string& w : page.options.warnings) qvjs_consoleWarn(w.c_str());
-    qv::trace::setSink(&page.trace);
+    page.options = readPageOptions();
+    page.pacer = hostcommon::FramePacer({.speed = static_cast<double>(page.options.speed)});
+    webhost::fitCanvasView();
     webhost::setHookTrace(&page.trace);
-    qv::assets::setRoot(kAssetRoot);
-    page.store.open(kStorePath, kStoreItem);
-    page.files.start(kFirstPartNote);
-    qv::random().seed(page.options.seed);
-    setAndroidSide(std::make_unique<WebAndroidSide>(page.options.androidScale, page.options.androidMissing));
-    qv::audio().setDevice(&page.audio);
-    fitCanvas(page);
-    webhost::installInput(restartClock);
-
-    quenvale_native_start();
-    qv::Application* app = qv::Application::instance();
-    app->contextAttributes();
-    app->launch();
+    launchGame(launchFor(page));
     page.store.sync();   // launch flushes the first-run marker
+    webhost::installInput([] { gPage->pacer.restart(clockSeconds()); });
 
-    // Main loop: the browser calls pass() at each animation frame; main returns and the page lives on.
-    restartClock();
+    // Loop: the browser calls pass() at each animation frame.
+    page.pacer.restart(clockSeconds());
     emscripten_set_main_loop(pass, 0, false);
     return 0;
 }

@@ -7,16 +7,19 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "engine/engine.h"
 #include "hosts/sim/dump.h"
 #include "hosts/web/browser_store.h"
+#include "hosts/web/canvas_view.h"
+#include "render/frame_composition.h"
 
 namespace webhost {
 
 namespace {
 
-const PageTrace* gTrace = nullptr;
+PageTrace* gTrace = nullptr;
 std::string gAnswer;
 
 // A field's value as JSON text ("" when the event has no such field).
@@ -47,9 +50,15 @@ void findShown(const qv::Node& node, const std::string& file, const qv::Node*& f
 void PageTrace::event(const std::string& ev, const qv::Json::Object& fields) {
     if (ev == "store" && field(fields, "op") == "\"flush\"") store_.noteFlush();
     if (ev == "missing") missing_.push_back(field(fields, "file"));
+    if (ev == "input") {
+        if (inputs_.size() == kInputsKept) inputs_.erase(inputs_.begin());
+        inputs_.push_back(qv::Json(fields).dump());
+    }
 }
 
-void setHookTrace(const PageTrace* trace) { gTrace = trace; }
+std::vector<std::string> PageTrace::takeInputs() { return std::exchange(inputs_, {}); }
+
+void setHookTrace(PageTrace* trace) { gTrace = trace; }
 
 }  // namespace webhost
 
@@ -69,6 +78,28 @@ EMSCRIPTEN_KEEPALIVE const char* qv_hook_missing() {
     if (webhost::gTrace)
         for (const std::string& file : webhost::gTrace->missing()) out += (out.size() > 1 ? "," : "") + file;
     return answer(out + "]");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_inputs() {
+    std::string out = "[";
+    if (webhost::gTrace)
+        for (const std::string& input : webhost::gTrace->takeInputs()) out += (out.size() > 1 ? "," : "") + input;
+    return answer(out + "]");
+}
+
+// {"width": .., "height": .., "ratio": .., "picture": {"x": .., "y": .., "w": .., "h": ..}}: canvas pixels.
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_view() {
+    const webhost::CanvasView& v = webhost::canvasView();
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "{\"width\":%d,\"height\":%d,\"ratio\":%.4f,\"picture\":{\"x\":%d,\"y\":%d,\"w\":%d,\"h\":%d}}",
+                  v.width, v.height, v.pixelsPerPagePixel, v.picture.x, v.picture.y, v.picture.w, v.picture.h);
+    return answer(buf);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* qv_hook_pictures_on_show() {
+    qv::Json::Array paths;
+    for (const auto& [path, picture] : render::picturesOf(render::scenesOnShow())) paths.emplace_back(path);
+    return answer(qv::Json(std::move(paths)).dump());
 }
 
 EMSCRIPTEN_KEEPALIVE double qv_hook_frames() { return static_cast<double>(qv::director().frameCount()); }
@@ -103,12 +134,9 @@ EMSCRIPTEN_KEEPALIVE const char* qv_hook_point_of(const char* file) {
     if (!found) return answer("null");
     const qv::Size size = found->contentSize();
     const qv::Vec2 world = found->toWorldSpace({size.width / 2, size.height / 2});
-    const qv::Size design = qv::director().windowSize();
-    double cssW = 0, cssH = 0;
-    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    const qv::Vec2 page = webhost::designToPage(world);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "{\"x\":%.2f,\"y\":%.2f}", world.x / design.width * cssW,
-                  (1 - world.y / design.height) * cssH);
+    std::snprintf(buf, sizeof buf, "{\"x\":%.2f,\"y\":%.2f}", page.x, page.y);
     return answer(buf);
 }
 

@@ -1,11 +1,15 @@
 // Page options: the address's query, percent-decoded, read name by name.
 #include "hosts/web/page_options.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <sstream>
 
+#include "hosts/common/command_line.h"
+#include "hosts/common/numbers.h"
+
 namespace {
+
+constexpr long long kMaxSpeed = 8;
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -30,20 +34,6 @@ std::string decode(const std::string& s) {
     return out;
 }
 
-bool readFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    const float v = std::strtof(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
-bool readUnsigned(const std::string& s, unsigned& out) {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 9) return false;
-    out = static_cast<unsigned>(std::strtoul(s.c_str(), nullptr, 10));
-    return true;
-}
-
 }  // namespace
 
 PageOptions parsePageOptions(const std::string& query) {
@@ -55,20 +45,21 @@ PageOptions parsePageOptions(const std::string& query) {
         const std::string name = decode(pair.substr(0, eq));
         const std::string value = eq == std::string::npos ? "" : decode(pair.substr(eq + 1));
         bool ok = true;
+        double number = 0;
+        long long whole = 0;
         if (name == "scale") {
-            ok = readFloat(value, o.androidScale);
+            ok = hostcommon::readFraction(value, number);
+            if (ok) o.androidScale = static_cast<float>(number);
         } else if (name == "seed") {
-            ok = readUnsigned(value, o.seed);
+            ok = hostcommon::readWhole(value, 0, UINT32_MAX, whole);
+            if (ok) o.seed = static_cast<unsigned>(whole);
         } else if (name == "speed") {
-            unsigned speed = 0;
-            ok = readUnsigned(value, speed) && speed >= 1 && speed <= 8;
-            if (ok) o.speed = static_cast<int>(speed);
+            ok = hostcommon::readWhole(value, 1, kMaxSpeed, whole);
+            if (ok) o.speed = static_cast<int>(whole);
         } else if (name == "verbose") {
             o.verbose = value != "0" && value != "false";
         } else if (name == "missing") {
-            std::istringstream methods(value);
-            for (std::string m; std::getline(methods, m, ',');)
-                if (!m.empty()) o.androidMissing.insert(m);
+            o.androidMissing = hostcommon::splitCommas(value);
         }
         if (!ok) o.warnings.push_back("page option " + name + "=" + value + " does not read; ignored");
     }

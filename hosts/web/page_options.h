@@ -8,9 +8,9 @@
 #include <vector>
 
 struct PageOptions {
-    float androidScale = 1.0f;              // the stand-in Android side's answer to getScaleLevel
+    float androidScale = 1.0f;              // the stand-in Android side's answer to getScaleLevel, in (0, 1]
     std::set<std::string> androidMissing;   // activity methods the stand-in lacks
-    unsigned seed = 1;                      // the random source's seed
+    unsigned seed = 1;                      // the random source's seed, a whole number of 32 bits
     bool verbose = false;                   // log lines to the browser's console
     int speed = 1;                          // game seconds per real second, 1..8 (tests, demos)
     std::vector<std::string> warnings;      // one line per value that did not read

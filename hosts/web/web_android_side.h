@@ -1,6 +1,7 @@
 // The Android side of the web host: the stand-in of the other hosts (it answers the scale from
-// the page's address, lacks the methods the address names, and traces every call), plus an exit
-// dialog: the back key on the loading and main screens asks whether to leave the page.
+// the page's address, lacks the methods the address names, and traces every call), plus what a
+// phone would do, shown by the page: the exit dialog asks whether to leave the page, and the
+// store, share and advert methods show a short note over the game for about two seconds.
 #pragma once
 
 #include <set>

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeFile(path, data, size);
 
     render::TextureStore store(renderer);
-    if (SDL_Texture* texture = store.picture(path)) {
+    if (SDL_Texture* texture = store.picture(path).tex) {
         int w = 0, h = 0;
         if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || !qv::pictureSizeAllowed(w, h)) abort();
     }

@@ -118,7 +118,8 @@ TEST_F(Drawing, TransitionsDrawBothScenesInThePicture) {
 TEST_F(Drawing, TexturesStayWhileTheirScenesAreOnShowAndGoAfter) {
     constexpr std::size_t kPicture = 16 * 16 * 4;
     add("quads.png", 200, 200, 1, 1);
-    add("corner.png", 300, 200, 1, 1);
+    draw();
+    add("corner.png", 300, 200, 1, 1);   // after the first frame: not in an atlas
     draw();
     EXPECT_EQ(drawer_->textureBytes(), 2 * kPicture);
 

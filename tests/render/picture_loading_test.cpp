@@ -66,7 +66,7 @@ TEST(RendererPictureLoading, RefusedFilesNeverReachTheDecoder) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.file);
             missing.files.clear();
-            EXPECT_EQ(store.picture(dir + "/" + c.file) != nullptr, c.drawn);
+            EXPECT_EQ(store.picture(dir + "/" + c.file).tex != nullptr, c.drawn);
             EXPECT_EQ(missing.files.count(qv::Json(qv::Json::Object{{"file", c.file}}).dump()), c.drawn ? 0u : 1u);
         }
     }

@@ -24,17 +24,23 @@ TEST_F(Drawing, PicturesKeepTheirOrientationMirroredAndTurned) {
         {"mirrored, then turned a quarter clockwise", -5, 5, 90, kWhite, kGreen, kBlue, kRed},
         {"turned half round", 5, 5, 180, kWhite, kBlue, kGreen, kRed},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        qv::Sprite* s = add("quads.png", 300, 400, c.sx, c.sy, c.degrees);   // 80 x 80 on screen
-        draw();
-        expectColour(at(280, 420), c.topLeft, "top left");
-        expectColour(at(320, 420), c.topRight, "top right");
-        expectColour(at(280, 380), c.bottomLeft, "bottom left");
-        expectColour(at(320, 380), c.bottomRight, "bottom right");
-        expectColour(at(300, 450), {}, "outside: the black of the clear");
-        s->removeFromParent();
-        qv::director().runFrame();
+    for (const bool packed : {false, true}) {
+        if (packed) {   // a second small picture on the screen: both go into one atlas at its first frame
+            add("corner.png", 700, 400, 1, 1)->setVisible(false);
+            useOutput(kW, kH);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (packed ? ", from an atlas" : ", from its own texture"));
+            qv::Sprite* s = add("quads.png", 300, 400, c.sx, c.sy, c.degrees);   // 80 x 80 on screen
+            draw();
+            expectColour(at(280, 420), c.topLeft, "top left");
+            expectColour(at(320, 420), c.topRight, "top right");
+            expectColour(at(280, 380), c.bottomLeft, "bottom left");
+            expectColour(at(320, 380), c.bottomRight, "bottom right");
+            expectColour(at(300, 450), {}, "outside: the black of the clear");
+            s->removeFromParent();
+            qv::director().runFrame();
+        }
     }
 }
 
@@ -71,26 +77,35 @@ TEST_F(Drawing, OpaquePicturesAndColourLayersFadeWithOpacity) {
 }
 
 TEST_F(Drawing, CountsDrawsAndTextureSwitchesAndReleasesWhatTheFrameDoesNotDraw) {
-    add("quads.png", 100, 100, 1, 1);
-    add("quads.png", 200, 100, 1, 1);
+    constexpr std::size_t kPicture = 16 * 16 * 4, kAtlas = (16 + 2 + 16) * 16 * 4;   // two side by side
+    qv::Sprite* first = add("quads.png", 100, 100, 1, 1);
+    qv::Sprite* second = add("quads.png", 200, 100, 1, 1);
     qv::Sprite* corner = add("corner.png", 300, 100, 1, 1);
     draw();
     EXPECT_EQ(drawer_->lastFrameStats().drawCalls, 3);
-    EXPECT_EQ(drawer_->lastFrameStats().textureSwitches, 2) << "the second quads.png draws with the same texture";
-    constexpr std::size_t kPicture = 16 * 16 * 4;
-    EXPECT_EQ(drawer_->textureBytes(), 2 * kPicture);
+    EXPECT_EQ(drawer_->lastFrameStats().textureSwitches, 1) << "the screen's small pictures share one atlas";
+    EXPECT_EQ(drawer_->textureBytes(), kAtlas);
 
-    corner->setVisible(false);
+    qv::Sprite* photo = add("photo.jpg", 400, 100, 1, 1);   // after the screen's first frame: a texture of its own
+    draw();
+    EXPECT_EQ(drawer_->lastFrameStats().textureSwitches, 2);
+    EXPECT_EQ(drawer_->textureBytes(), kAtlas + kPicture);
+
+    photo->setVisible(false);
     draw();
     drawer_->releaseUndrawnTextures();
-    EXPECT_EQ(drawer_->textureBytes(), kPicture) << "only the drawn picture stays";
+    EXPECT_EQ(drawer_->textureBytes(), kAtlas) << "only what the frame drew stays";
+    for (qv::Sprite* s : {first, second, corner}) s->setVisible(false);
+    photo->setVisible(true);
     draw();
-    expectColour(at(96, 96), kBlue, "what was drawn is drawn on after the release");
+    drawer_->releaseUndrawnTextures();
+    EXPECT_EQ(drawer_->textureBytes(), kPicture) << "an atlas goes when none of its pictures is drawn";
 
     corner->setVisible(true);
     draw();
     EXPECT_EQ(drawer_->textureBytes(), 2 * kPicture) << "a released picture is made again when drawn";
     expectColour(at(296, 104), kRed, "and shows");
+    expectColour(at(400, 100), kWhite, "what was drawn is drawn on after the release");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ const std::vector<std::string> kNoLog = {"--no-log"};
 
 // The table is armed 5 s after the build; the fade has ended by 1.2 s.
 const std::string kArmed = "wait 4.1\n";
-const std::string kOpenDecoration = kArmed + "tap 512 170\nwait 0.2\n";
+const std::string kOpenDecoration = kArmed + "tap-on Beach-Shopview_Table_bottomPenal.png\nwait 0.2\n";
 
 struct Slot {
     double x, y;

@@ -14,16 +14,17 @@ const std::vector<std::string> kNoLog = {"--no-log"};
 const std::string kInputBack = "wait 0.8\n";   // after a change
 
 struct ButtonCase {
-    double x, y;            // the panel button
+    const char* button;     // the panel button's picture
     const char* pattern;    // its item's pictures
     double itemX, itemY;
 };
 const ButtonCase kButtons[] = {
-    {936, 55, "Chair view_Chair%d.png", 344, 303},
-    {825, 55, "Chair view_Umbrella%d.png", 355, 440},
-    {715, 55, "Chair view_Juice-Glass%d.png", 168, 228},
-    {608, 55, "Chair view_Goggles%d.png", 207, 180},
+    {"ZephraChairView_Penel-1.png", "Chair view_Chair%d.png", 344, 303},
+    {"ZephraChairView_Penel-2.png", "Chair view_Umbrella%d.png", 355, 440},
+    {"ZephraChairView_Penel-3.png", "Chair view_Juice-Glass%d.png", 168, 228},
+    {"ZephraChairView_Penel-4.png", "Chair view_Goggles%d.png", 207, 180},
 };
+const std::string kBall = "tap-on Chair view_Toy1.png\n";
 
 bool isCelebration(const sim::Event& p) {
     const std::string f = p["file"];
@@ -35,8 +36,8 @@ bool isCelebration(const sim::Event& p) {
 TEST(BeachChair, EachButtonStepsItsItemThroughFivePicturesWithACelebrationThere) {
     std::string script = sim::scriptToLevel(6);
     for (const auto& b : kButtons) {
-        script += tap(b.x, b.y) + kInputBack + "dump\n";
-        for (int i = 2; i <= 5; ++i) script += tap(b.x, b.y) + kInputBack;
+        script += "tap-on " + std::string(b.button) + "\n" + kInputBack + "dump\n";
+        for (int i = 2; i <= 5; ++i) script += "tap-on " + std::string(b.button) + "\n" + kInputBack;
         script += "dump\n";
     }
     const sim::Run run = sim::run(script, kNoLog);
@@ -86,8 +87,8 @@ TEST(BeachChair, EachButtonStepsItsItemThroughFivePicturesWithACelebrationThere)
 }
 
 TEST(BeachChair, BallRollsOutAndBackByItsTagWithoutSoundOrCount) {
-    const std::string script = sim::scriptToLevel(6) + tap(320, 114) + "wait 2.1\ndump\n" + tap(551, 124) +
-                               "wait 2.1\ndump\n" + tap(320, 114) + "wait 2.1\ndump\n";
+    const std::string script = sim::scriptToLevel(6) + kBall + "wait 2.1\ndump\n" + kBall + "wait 2.1\ndump\n" + kBall +
+                               "wait 2.1\ndump\n";
     const sim::Run run = sim::run(script, kNoLog);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();

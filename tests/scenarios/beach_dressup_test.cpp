@@ -14,15 +14,18 @@ using beach_scenario::tap;
 const std::vector<std::string> kNoLog = {"--no-log"};
 const std::string kInputBack = "wait 0.85\n";   // after a tap
 
-struct Button {
-    double x, y;
-};
-constexpr Button kMother1{570, 100}, kMother2{670, 100}, kMother5{970, 100}, kFather1{70, 100},
-    kFather4{370, 100}, kBaby3{450, 730}, kBaby4{350, 730};
+// A button, by its picture.
+using Button = const char*;
+constexpr Button kMother1 = "Zephra-Dressup_Girl-Penal1.png", kMother2 = "Zephra-Dressup_Girl-Penal2.png",
+                 kMother5 = "Zephra-Dressup_Girl-Penal5.png", kFather1 = "Zephra-Dressup_Man-Penal1.png",
+                 kFather4 = "Zephra-Dressup_Man-Penal4.png", kBaby3 = "Zephra-Dressup_Baby-boy-Penal3.png",
+                 kBaby4 = "Zephra-Dressup_Baby-boy-Penal4.png";
+
+std::string tapOn(Button b) { return std::string("tap-on ") + b + "\n"; }
 
 std::string taps(Button b, int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += tap(b.x, b.y) + kInputBack;
+    for (int i = 0; i < n; ++i) s += tapOn(b) + kInputBack;
     return s;
 }
 
@@ -86,8 +89,8 @@ TEST(BeachDressup, EachButtonShowsPictureOneFirstAndWrapsAfterItsCount) {
 }
 
 TEST(BeachDressup, InputReturnsEightTenthsOfASecondAfterATapNotAtTheCelebrations) {
-    const std::string script = sim::scriptToLevel(7) + tap(kMother1.x, kMother1.y) + "wait 0.7\n" +
-                               tap(kMother1.x, kMother1.y) + "wait 0.1\n" + tap(kMother1.x, kMother1.y) + "wait 0.1\n";
+    const std::string script = sim::scriptToLevel(7) + tapOn(kMother1) + "wait 0.7\n" + tapOn(kMother1) + "wait 0.1\n" +
+                               tapOn(kMother1) + "wait 0.1\n";
     const sim::Run run = sim::run(script, kNoLog);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto all = beach_scenario::downs(run);

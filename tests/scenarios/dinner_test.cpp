@@ -7,27 +7,27 @@
 
 namespace {
 
-// Stick pile positions, in the order the sticks go to the fire (6, 5, 4, 3, 2, 1, 7); the first
-// drag is the wood hint's own, from its start point while stick 6 pulses.
+// The sticks in the order they go to the fire (6, 5, 4, 3, 2, 1, 7); the first drag is the wood
+// hint's own, from its start point while stick 6 pulses.
 const char* kLayWood =
-    "tap 69 710\n"
+    "tap-on Camping-Dinner_penal1.png\n"
     "wait 0.2\n"
     "drag 939 110 497 129\nwait 0.8\n"
-    "drag 940 129 497 129\nwait 0.8\n"
-    "drag 942 160 497 129\nwait 0.8\n"
-    "drag 927 170 497 129\nwait 0.8\n"
-    "drag 934 224 497 129\nwait 0.8\n"
-    "drag 944 184 497 129\nwait 0.8\n"
-    "drag 920 251 497 129\nwait 0.8\n";
+    "drag-on Camping-Dinner_Used_WoodStick5.png to Camping-Dinner_FireBase2.png\nwait 0.8\n"
+    "drag-on Camping-Dinner_Used_WoodStick4.png to Camping-Dinner_FireBase2.png\nwait 0.8\n"
+    "drag-on Camping-Dinner_Used_WoodStick3.png to Camping-Dinner_FireBase2.png\nwait 0.8\n"
+    "drag-on Camping-Dinner_Used_WoodStick2.png to Camping-Dinner_FireBase2.png\nwait 0.8\n"
+    "drag-on Camping-Dinner_Used_WoodStick1.png to Camping-Dinner_FireBase2.png\nwait 0.8\n"
+    "drag-on Camping-Dinner_Used_WoodStick7.png to Camping-Dinner_FireBase2.png\nwait 0.8\n";
 
 const char* kLightFire =
-    "tap 197 711\n"
+    "tap-on Camping-Dinner_penal2.png\n"
     "wait 0.2\n"
     "drag 372 157 550 179\n"
     "wait 5.2\n"
-    "tap 425 709\n"
+    "tap-on Camping-Dinner_penal4.png\n"
     "wait 0.2\n"
-    "tap 314 711\n"
+    "tap-on Camping-Dinner_penal3.png\n"
     "wait 0.2\n";
 
 // Spear the potato under `tipX, tipY` (finger = tip + (49, -38)) from where the stick stands, roast it,
@@ -119,7 +119,7 @@ TEST(CampingDinner, ARoastedPotatoCannotGoBackIntoTheFire) {
 }
 
 TEST(CampingDinner, WoodDroppedOffTheFirePlaceStaysWhereReleased) {
-    const std::string script = sim::scriptToLevel(8) + "tap 69 710\nwait 0.2\ndrag 926 103 700 400\nwait 0.5\ndump\n";
+    const std::string script = sim::scriptToLevel(8) + "tap-on Camping-Dinner_penal1.png\nwait 0.2\ndrag-on Camping-Dinner_Used_WoodStick6.png to 700 400\nwait 0.5\ndump\n";
     const sim::Run run = sim::run(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();

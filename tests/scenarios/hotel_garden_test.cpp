@@ -28,21 +28,21 @@ struct Step {
     double ax, ay, bx = -1, by = -1;
 };
 constexpr Step kPlaythrough[] = {
-    {"drag 340 280 217 82", 1.2, 210, 210, 217, 82},     // towel 1 into the bucket
-    {"drag 210 210 217 82", 1.2, 824, 54},               // towel 2
-    {"tap 824 54", 1.1, 868, 135},                       // litter scraps 1 to 9, on their tap hints
-    {"tap 868 135", 1.1, 734, 52},
-    {"tap 734 52", 1.1, 896, 62},
-    {"tap 896 62", 1.1, 534, 114},
-    {"tap 534 114", 1.1, 610, 48},
-    {"tap 610 48", 1.1, 924, 98},
-    {"tap 924 98", 1.1, 798, 114},
-    {"tap 798 114", 1.1, 677, 38},
-    {"tap 677 38", 1.1, 565, 80, 441, 125},              // then the dust pan to the heap
-    {"drag 565 80 441 125", 1.1, 624, 141, 441, 125},    // then the broom over the heap
+    {"drag-on Garden-Cleaing_Towel1.png to Garden-Cleaing_Clothing-buket.png", 1.2, 210, 210, 217, 82},   // towel 1 into the bucket
+    {"drag-on Garden-Cleaing_Towel2.png to Garden-Cleaing_Clothing-buket.png", 1.2, 824, 54},             // towel 2
+    {"tap-on Garden-Cleaing_Dust_item1.png", 1.1, 868, 135},   // litter scraps 1 to 9; the hints stand beside them
+    {"tap-on Garden-Cleaing_Dust_item2.png", 1.1, 734, 52},
+    {"tap-on Garden-Cleaing_Dust_item3.png", 1.1, 896, 62},
+    {"tap-on Garden-Cleaing_Dust_item4.png", 1.1, 534, 114},
+    {"tap-on Garden-Cleaing_Dust_item5.png", 1.1, 610, 48},
+    {"tap-on Garden-Cleaing_Dust_item6.png", 1.1, 924, 98},
+    {"tap-on Garden-Cleaing_Dust_item7.png", 1.1, 798, 114},
+    {"tap-on Garden-Cleaing_Dust_item8.png", 1.1, 677, 38},
+    {"tap-on Garden-Cleaing_Dust_item9.png", 1.1, 565, 80, 441, 125},   // then the dust pan to the heap
+    {"drag-on Garden-Cleaing_Dustain1.png to Garden-Cleaing_Dust.png", 1.1, 624, 141, 441, 125},   // then the broom
     // 3 sweeps at the end of the broom's hint, then back and forth over the heap: 84 in all
-    {"drag 624 141 441 125\ndrag 441 125 350 125 45\ndrag 350 125 441 125 45", 1.0, 467, 155, 582, 197},
-    {"drag 467 155 582 197", 3.0, -1, -1},               // full pan into the dustbin: no more hints
+    {"drag-on Garden-Cleaing_Dust-Cleanner.png to 441 125\ndrag 441 125 350 125 45\ndrag 350 125 441 125 45", 1.0, 467, 155, 582, 197},
+    {"drag-on Garden-Cleaing_Dustain2.png to Garden-Cleaing_Dustbin.png", 3.0, -1, -1},   // full pan into the dustbin: no more hints
 };
 constexpr int kFullPanStep = 12;   // index of the sweeping in kPlaythrough
 
@@ -213,10 +213,10 @@ TEST(Garden, ItemsWaitingForTheirTurnIgnoreTouches) {
         double x, y;   // where it stays
     };
     const Case cases[] = {
-        {"drag 187 200 217 82", "Garden-Cleaing_Towel2.png", 187, 200},
-        {"drag 565 80 441 125", "Garden-Cleaing_Dustain1.png", 517, 98},
-        {"drag 624 141 441 125", "Garden-Cleaing_Dust-Cleanner.png", 583, 160},
-        {"tap 774 54", "Garden-Cleaing_Dust_item1.png", 774, 54},
+        {"drag-on Garden-Cleaing_Towel2.png to Garden-Cleaing_Clothing-buket.png", "Garden-Cleaing_Towel2.png", 187, 200},
+        {"drag-on Garden-Cleaing_Dustain1.png to Garden-Cleaing_Dust.png", "Garden-Cleaing_Dustain1.png", 517, 98},
+        {"drag-on Garden-Cleaing_Dust-Cleanner.png to Garden-Cleaing_Dust.png", "Garden-Cleaing_Dust-Cleanner.png", 583, 160},
+        {"tap-on Garden-Cleaing_Dust_item1.png", "Garden-Cleaing_Dust_item1.png", 774, 54},
     };
     std::string script = sim::scriptToLevel(3);
     for (const Case& c : cases) script += std::string(c.gesture) + "\nwait 0.2\n";
@@ -235,7 +235,7 @@ TEST(Garden, ItemsWaitingForTheirTurnIgnoreTouches) {
 
 TEST(Garden, TowelLetGoShortStaysThenJumpsToTheFingerOnTheNextMove) {
     const sim::Run run = sim::run(sim::scriptToLevel(3) +
-                                  "drag 340 280 300 180\n"
+                                  "drag-on Garden-Cleaing_Towel1.png to 300 180\n"
                                   "wait 0.5\ndump\n"
                                   "down 700 400\nmove 710 410\ndump\nup 710 410\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;

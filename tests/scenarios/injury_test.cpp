@@ -8,28 +8,28 @@
 
 namespace {
 
-// Each phase: the gesture its hint shows, then the wait until input is back and the next hint runs.
+// Each phase: the gesture on what its hint shows, then the wait until input is back and the next hint runs.
 struct Phase {
     const char* gesture;
     double waitAfter;   // seconds
 };
 constexpr Phase kPhases[] = {
-    {"tap 735 173", 1.2},                  // medicine 1: medicine 3 grows in
-    {"drag 735 173 565 363", 8.0},         // medicine 3 to the boy; the list ticks task 1
-    {"drag 779 60 596 255", 0.8},          // tool to injury item A
-    {"drag 596 255 900 250", 2.3},         // tool with item to the plate
-    {"drag 779 60 628 265", 0.8},          // tool to injury item B
-    {"drag 628 265 900 250", 9.5},         // tool with item to the plate; list task 2
-    {"drag 934 220 604 250", 2.8},         // cream to wound B
-    {"drag 604 250 680 300", 10.0},        // cream to wound A (the tube stayed where released); list task 3
-    {"tap 459 32", 3.8},                   // injection picture 3
-    {"tap 586 22", 4.3},                   // injection picture 2: the filling
-    {"drag 586 22 659 262", 10.5},         // the injection; list task 4; the X-ray comes down
+    {"tap-on Injury_view_Medicine-1.png", 1.2},   // medicine 1: medicine 3 grows in
+    {"drag-on Injury_view_Medicine-3.png to 565 363", 8.0},   // medicine 3 to the boy; the list ticks task 1
+    {"drag-on Injury_view_injury-Tool1.png to 596 255", 0.8},   // tool to injury item A
+    {"drag-on hand_spike.png to Injury_view_injury-itemPlate.png", 2.3},   // tool with item to the plate
+    {"drag-on Injury_view_injury-Tool1.png to 628 265", 0.8},   // tool to injury item B
+    {"drag-on hand_spike.png to Injury_view_injury-itemPlate.png", 9.5},   // tool with item to the plate; list task 2
+    {"drag-on Indury_view_injury-remove_Cream.png to 604 250", 2.8},   // cream to wound B
+    {"drag-on Indury_view_injury-remove_Cream.png to 680 300", 10.0},   // cream to wound A; list task 3
+    {"tap-on injecttion_3.png", 3.8},   // injection picture 3
+    {"tap-on injecttion_2.png", 4.3},   // injection picture 2: the filling
+    {"drag-on injecttion_2.png to 659 262", 10.5},   // the injection; list task 4; the X-ray comes down
     {"tap 538 215", 0.8},                  // X-ray spot 1
     {"tap 603 303", 9.5},                  // X-ray spot 2; list task 5
-    {"drag 139 232 599 241", 1.3},         // bandage to the wound
-    {"tap 269 85", 1.8},                   // the cast: its applier comes forward
-    {"drag 299 178 610 245", 0.0},         // cast applier to the wound
+    {"drag-on hand_surgery_bandaz.png to 599 241", 1.3},   // bandage to the wound
+    {"tap-on Injury_view_injury-Cast.png", 1.8},   // the cast: its applier comes forward
+    {"drag-on Injury_view_injury-Cast_applier.png to 610 245", 0.0},   // cast applier to the wound
 };
 
 std::string treatment(int phases) {
@@ -96,7 +96,7 @@ TEST(FirstAid, PlaythroughFollowingTheHintsCarriesOutAllSevenTasks) {
 }
 
 TEST(FirstAid, NoTouchReachesTheSceneWhileTheTaskListIsShown) {
-    const std::string script = sim::scriptToLevel(4) + "wait 1\ntap 735 173\nwait 5\ntap 735 173\n";
+    const std::string script = sim::scriptToLevel(4) + "wait 1\ntap-on Injury_view_Medicine-1.png\nwait 5\ntap-on Injury_view_Medicine-1.png\n";
     const sim::Run run = sim::run(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const long built = sceneFrame(run, "Injury_view");
@@ -108,7 +108,7 @@ TEST(FirstAid, NoTouchReachesTheSceneWhileTheTaskListIsShown) {
 }
 
 TEST(FirstAid, AMissedDropReturnsTheItemToItsRestPlace) {
-    const sim::Run run = sim::run(treatment(1) + "drag 735 173 300 600\nwait 0.2\ndump\n");
+    const sim::Run run = sim::run(treatment(1) + "drag-on Injury_view_Medicine-3.png to 300 600\nwait 0.2\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();
     ASSERT_FALSE(dumps.empty());
@@ -120,7 +120,7 @@ TEST(FirstAid, AMissedDropReturnsTheItemToItsRestPlace) {
 
 TEST(FirstAid, AToolOutOfTurnDoesNotReact) {
     // the tool is armed only after the medicine's task: dragging it first changes nothing
-    const sim::Run run = sim::run(treatment(0) + "drag 779 60 596 255\nwait 0.5\ndump\n");
+    const sim::Run run = sim::run(treatment(0) + "drag-on Injury_view_injury-Tool1.png to 596 255\nwait 0.5\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto dumps = run.dumps();
     ASSERT_FALSE(dumps.empty());

@@ -4,7 +4,11 @@
 // is still unlocked and starts the beach burger scene, and the browser's Back button returns.
 // Escape is the back key: the level select returns to the main screen, which offers to leave.
 // Hiding the page pauses the game and its music. The window is 1280 x 720 (not 4:3) at two
-// pixels per point, so the stretch and the conversion of clicks and touches are exercised.
+// pixels per point, so the letterbox and the conversion of clicks and touches are exercised; it is
+// then made tall (a note asks to turn the phone) and wide again. Buttons that call the phone show
+// a note of what it would do. Over a line throttled to 5 Mbit/s the loading screen is drawn first
+// (the time to its first whole frame is printed, never checked) and the main screen waits for
+// the rest of the pack; bad page options are reported once each in the console.
 // Particle descriptions are read by the browser's XML parser: every placeholder burst and a
 // table of written ones give the system they describe, or none and a `missing` report.
 //   node browser_test.mjs PAGE_DIR CHROMIUM OUT_DIR
@@ -23,7 +27,7 @@ const kPixelsPerPoint = 2;       // the screen's pixel ratio
 
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
+  '.data': 'application/octet-stream', '.json': 'application/json',
 };
 
 function serve(dir) {
@@ -127,6 +131,102 @@ async function screenshotLooks(page, file, gameRuns = true) {
   }, png.toString('base64'));
 }
 
+// ---- The letterbox -----------------------------------------------------------------------
+
+// The largest 4:3 rectangle of a canvas, centred: canvas pixels.
+function pictureOf(width, height) {
+  const w = Math.min(width, Math.round(height * 4 / 3)), h = Math.min(height, Math.round(width * 3 / 4));
+  return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h };
+}
+
+// Page points (CSS pixels) and the frame point the game receives (origin bottom left), or null
+// for a touch that goes nowhere. The 1280 x 720 window at two pixels a point shows the picture
+// at 1920 x 1440 canvas pixels from x = 320 (page x 160 to 1120).
+const kTouches = [
+  { at: [640, 360], gets: [960, 720] },
+  { at: [161, 1], gets: [2, 1438] },
+  { at: [1119, 719], gets: [1918, 2] },
+  { at: [100, 300], gets: null },
+  { at: [1120, 300], gets: null },
+  { at: [1270, 10], gets: null },
+];
+
+// On the loading screen, where a touch only logs: each touch of the table, then a drag from the
+// middle out over the left bar, which moves along the picture's edge and ends there.
+async function letterboxTouches(page) {
+  const view = await hook(page, () => window.quenvale.view());
+  const want = pictureOf(kViewport.width * kPixelsPerPoint, kViewport.height * kPixelsPerPoint);
+  if (JSON.stringify(view.picture) !== JSON.stringify(want)) fail(`the picture lies at ${JSON.stringify(view.picture)}, not ${JSON.stringify(want)}`);
+  await hook(page, () => window.quenvale.inputs());
+  for (const t of kTouches) await page.mouse.click(...t.at);
+  await page.mouse.move(640, 360);
+  await page.mouse.down();
+  await page.mouse.move(50, 200, { steps: 2 });
+  await page.mouse.up();
+  await waitGameSeconds(page, 0.1);
+  const got = (await hook(page, () => window.quenvale.inputs())).map((e) => `${e.kind} ${e.x} ${e.y}`);
+  const expected = kTouches.filter((t) => t.gets).flatMap((t) => [`down ${t.gets.join(' ')}`, `up ${t.gets.join(' ')}`])
+    .concat(['down 960 720', 'move 370 880', 'move 0 1040', 'up 0 1040']);
+  // Mouse moves between clicks move no finger, so nothing else may come.
+  if (JSON.stringify(got) !== JSON.stringify(expected))
+    fail(`touches over the letterbox:\n  got      ${got.join(', ')}\n  expected ${expected.join(', ')}`);
+  console.log('ok: touches map into the letterboxed picture; in the bars they go nowhere, dragged out they keep to its edge');
+}
+
+// The whole canvas as fractions lit: the left bar, the picture, the right bar (columns of canvas pixels).
+async function barsLook(page) {
+  const png = await page.screenshot();
+  return hook(page, async ([b64, picture]) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const lit = (x0, x1) => {
+      let n = 0, on = 0;
+      for (let y = 0; y < c.height; y += 7) for (let x = x0; x < x1; x += 5, n++) {
+        const i = 4 * (y * c.width + x);
+        if (d[i] + d[i + 1] + d[i + 2] > 30) on++;
+      }
+      return n ? on / n : 0;
+    };
+    return { left: lit(0, picture.x), picture: lit(picture.x, picture.x + picture.w), right: lit(picture.x + picture.w, c.width) };
+  }, [png.toString('base64'), (await hook(page, () => window.quenvale.view())).picture]);
+}
+
+// The picture kept whole in a wide window, a tall one and back; on a tall page a note asks to
+// turn the phone.
+async function pageShapes(page) {
+  for (const size of [kViewport, { width: 600, height: 900 }, kViewport]) {
+    await page.setViewportSize(size);
+    await waitGameSeconds(page, 0.2);
+    const view = await hook(page, () => window.quenvale.view());
+    const want = pictureOf(size.width * kPixelsPerPoint, size.height * kPixelsPerPoint);
+    if (JSON.stringify(view.picture) !== JSON.stringify(want))
+      fail(`in ${size.width} x ${size.height} the picture lies at ${JSON.stringify(view.picture)}, not ${JSON.stringify(want)}`);
+    const bars = await barsLook(page);
+    if (bars.picture < 0.5 || bars.left > 0 || bars.right > 0) fail(`in ${size.width} x ${size.height}: ${JSON.stringify(bars)}`);
+    const turn = await hook(page, () => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    if (turn !== size.height > size.width) fail(`in ${size.width} x ${size.height} the note to turn the phone is ${turn ? '' : 'not '}shown`);
+  }
+  console.log('ok: the picture keeps its shape with plain bars in a wide and a tall window; a tall page asks to turn the phone');
+}
+
+// ---- What a phone would do ---------------------------------------------------------------
+
+// The page's note after a button that calls the phone: its text, then gone after a while.
+async function seeNote(page, text) {
+  await waitUntil(page, `the note "${text}"`, (t) => {
+    const n = document.getElementById('note');
+    return n.style.display !== 'none' && n.textContent === t;
+  }, text);
+  await waitUntil(page, `the note "${text}" to go`, () => document.getElementById('note').style.display === 'none');
+}
+
 // ---- The play-through --------------------------------------------------------------------
 
 async function openLevelSelect(page, how) {
@@ -147,6 +247,7 @@ async function pageToLevel5(page, how) {
 async function firstVisit(page, url, errors) {
   await page.goto(`${url}/?speed=${kSpeed}`);
   await waitForScene(page, 'Loading_Screen');
+  await letterboxTouches(page);
   await openLevelSelect(page);
 
   const canvas = await hook(page, () => {
@@ -190,6 +291,8 @@ async function firstVisit(page, url, errors) {
   await waitUntil(page, 'the unlock in local storage', () =>
     (localStorage.getItem('quenvale.store') || '').includes('\nchack_lock_level 2\n'));
   console.log('ok: the rate button unlocked level 5 and the store is in local storage');
+  await seeNote(page, 'Rate us: the store page would open');
+  console.log('ok: the rate button shows what a phone would do, for a while');
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
 }
 
@@ -212,17 +315,31 @@ async function afterReload(page, errors) {
   await waitGameSeconds(page, 0.1);
   if (await hook(page, () => window.quenvale.sceneClass()) !== 'Mainscreen') fail('staying left the main screen');
   console.log('ok: the back key on the main screen asks whether to leave; staying keeps the game');
+  await click(page, 'Video_btn.png', 'touch');
+  await seeNote(page, 'Video: a video advert would play');
+  console.log('ok: the video button shows what a phone would do, for a while');
   await openLevelSelect(page, 'touch');
   await pageToLevel5(page, 'touch');
+  const levelSelectHeld = await hook(page, () => window.quenvale.pictures());
   await click(page, 'Level_5.png', 'touch');
   await waitForScene(page, 'beach_food');
   await waitUntil(page, 'the fade to end', () => window.quenvale.dump().globals.dispatch);
   console.log('ok: after a reload level 5 is still unlocked and starts the beach burger scene (by touch)');
+  // What the level select showed and the burger scene does not is let go once the fade has ended.
+  const kept = await hook(page, (before) => {
+    const onShow = new Set(window.quenvale.picturesOnShow());
+    const held = new Set(window.quenvale.pictures());
+    return before.filter((p) => held.has(p) && !onShow.has(p));
+  }, levelSelectHeld);
+  if (!levelSelectHeld.includes('/assets/Level_5.png')) fail(`the level select held ${levelSelectHeld.join(', ')}`);
+  if (kept.length) fail(`after the scene change the page still holds ${kept.join(', ')}`);
+  console.log(`ok: after the scene change the page lets go of the level select's pictures (${levelSelectHeld.length} held before)`);
 
   await page.goBack();                           // the browser's Back button is the back key
   await waitForScene(page, 'level_screen');
   console.log("ok: the browser's Back button is the back key");
 
+  await pageShapes(page);
   const missing = await hook(page, () => window.quenvale.missing());
   if (missing.length) fail(`files reported missing: ${missing.join(', ')}`);
   if (errors.length) fail(`page errors: ${errors.join('; ')}`);
@@ -322,6 +439,7 @@ async function particleDescriptions(page, errors) {
 
 const kSlowLine = { offline: false, latency: 40, downloadThroughput: 5e6 / 8, uploadThroughput: 5e6 / 8 };   // 5 Mbit/s
 const kBadOptions = ['scale=abc', 'seed=-3'];
+const kLacking = 'missing=displayVideoAds';
 
 // Over a 5 Mbit/s line the loading screen is drawn from its own small part of the pack while the
 // rest comes; at four times the speed the loading screen ends long before the rest is in, so the
@@ -339,7 +457,7 @@ async function slowLine(browser, url) {
     await cdp.send('Network.enable');
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     await cdp.send('Network.emulateNetworkConditions', kSlowLine);
-    await page.goto(`${url}/?speed=${kSpeed}&${kBadOptions.join('&')}`, { waitUntil: 'commit' });
+    await page.goto(`${url}/?speed=${kSpeed}&${kBadOptions.join('&')}&${kLacking}`, { waitUntil: 'commit' });
 
     await waitUntil(page, 'the first whole frame', () => window.quenvale && window.quenvale.loading().firstWholeMs !== null);
     const first = await hook(page, () => window.quenvale.loading());
@@ -364,6 +482,14 @@ async function slowLine(browser, url) {
     console.log(`figure: the rest of the pack (${(done.loading.restBytes / 1e6).toFixed(1)} MB) in at ` +
                 `${(done.loading.restInMs / 1000).toFixed(2)} s; the game waited ${(done.loading.heldMs / 1000).toFixed(2)} s ` +
                 `on the loading screen at frame ${done.loading.heldAtFrame}`);
+
+    // Where the phone lacks the video method, its button shows no note.
+    await waitGameSeconds(page, 1);
+    await click(page, 'Video_btn.png');
+    await waitUntil(page, 'the video button to hold input', () => !window.quenvale.dump().globals.dispatch);
+    await waitGameSeconds(page, 0.2);
+    if (await hook(page, () => document.getElementById('note').textContent.startsWith('Video')))
+      fail('a phone without the video method shows a note');
 
     const reported = kBadOptions.map((o) => warnings.filter((w) => w.includes(`page option ${o} `)).length);
     if (reported.some((n) => n !== 1)) fail(`bad page options reported ${reported} times: ${warnings.join(' | ')}`);

@@ -29,15 +29,16 @@ TEST(PageOptions, NoAddressOptionsGiveTheDefaults) {
 }
 
 TEST(PageOptions, PercentEncodingAndPlusAreDecoded) {
-    const PageOptions o = parsePageOptions("scale=%30.5&missing=game1%5Flink%2Cgame2_link+x&%73eed=3");
+    const PageOptions o = parsePageOptions("scale=%30.5&missing=game1%5Flink%2Cgame2_link+x&%73eed=3e2");
     EXPECT_FLOAT_EQ(o.androidScale, 0.5f);
     EXPECT_EQ(o.androidMissing, (std::set<std::string>{"game1_link", "game2_link x"}));
-    EXPECT_EQ(o.seed, 3u);
+    EXPECT_EQ(o.seed, 300u);   // a whole number however it is written, as on every host's command line
 }
 
 TEST(PageOptions, AValueThatDoesNotReadKeepsTheDefaultWithAWarning) {
-    for (const char* query : {"?scale=abc", "?scale=", "?scale=0.5x", "?scale=inf", "?seed=-1", "?seed=1e3",
-                              "?seed=99999999999", "?speed=0", "?speed=9", "?speed=2.5", "?scale=%zz"}) {
+    for (const char* query : {"?scale=abc", "?scale=", "?scale=0.5x", "?scale=inf", "?scale=0", "?scale=1.5",
+                              "?seed=-1", "?seed=4294967296", "?seed=99999999999", "?seed=2.5", "?speed=0",
+                              "?speed=9", "?speed=2.5", "?scale=%zz"}) {
         const PageOptions o = parsePageOptions(query);
         EXPECT_FLOAT_EQ(o.androidScale, 1.0f) << query;
         EXPECT_EQ(o.seed, 1u) << query;

@@ -1,0 +1,128 @@
+// Texture memory and drawing cost over the whole autoplay route: the part scripts of
+// tests/autoplay played in one session, as tests/autoplay/play.sh plays them, with every frame
+// drawn at 1024 x 768 by SDL's software renderer, as the desktop player draws. Figures: decoded
+// texture bytes held (peak over the route, at its end, and each screen's own set, taken while
+// that screen alone is on show), and draw calls and texture switches per frame. Each screen's
+// line is printed on standard output.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "base/globals.h"
+#include "benchmarks/game_driver.h"
+#include "benchmarks/registry.h"
+#include "hosts/sim/script.h"
+#include "hosts/sim/session.h"
+#include "render/scene_renderer.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+
+struct Canvas {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~Canvas() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+// The screen a scene shows: the class of its first child that has one.
+std::string screenOf(const qv::Scene* scene) {
+    if (!scene) return "none";
+    for (const auto& child : scene->children())
+        if (!child->className().empty()) return child->className();
+    return "scene";
+}
+
+struct ScreenFigures {
+    int order = 0;                  // first shown
+    std::size_t bytes = 0;          // most held while it alone was on show
+    int drawCallsMax = 0, switchesMax = 0;
+    long long frames = 0, drawCalls = 0, switches = 0;
+};
+
+void autoplayRoute(benchmark::State& state) {
+    std::vector<simhost::Command> route;
+    for (const auto& file : autoplayScripts()) {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        simhost::ScriptResult parsed = simhost::parseScript(text.str());
+        if (!parsed.ok()) continue;
+        std::erase_if(parsed.commands, [](const simhost::Command& c) { return c.op == simhost::Op::Screenshot; });
+        route.insert(route.end(), parsed.commands.begin(), parsed.commands.end());
+    }
+    Canvas canvas;
+    if (route.empty() || !canvas.renderer) {
+        state.SkipWithError(route.empty() ? "no scripts found" : SDL_GetError());
+        return;
+    }
+    for (auto _ : state) {
+        GameDriver game;
+        render::SceneRenderer renderer(canvas.renderer);
+        std::map<std::string, ScreenFigures> screens;
+        std::size_t peak = 0;
+        long long frames = 0, drawCalls = 0, switches = 0;
+        int drawCallsMax = 0, switchesMax = 0;
+        simhost::Session session(game.side());
+        session.setAfterFrame([&] {
+            renderer.drawFrame(scale_view);
+            const render::FrameStats s = renderer.lastFrameStats();
+            const std::size_t held = renderer.textureBytes();
+            peak = std::max(peak, held);
+            ++frames;
+            drawCalls += s.drawCalls;
+            switches += s.textureSwitches;
+            drawCallsMax = std::max(drawCallsMax, s.drawCalls);
+            switchesMax = std::max(switchesMax, s.textureSwitches);
+            if (qv::director().transition()) return;
+            auto [it, fresh] = screens.try_emplace(screenOf(qv::director().runningScene()));
+            ScreenFigures& f = it->second;
+            if (fresh) f.order = static_cast<int>(screens.size());
+            f.bytes = std::max(f.bytes, held);
+            f.drawCallsMax = std::max(f.drawCallsMax, s.drawCalls);
+            f.switchesMax = std::max(f.switchesMax, s.textureSwitches);
+            ++f.frames;
+            f.drawCalls += s.drawCalls;
+            f.switches += s.textureSwitches;
+        });
+        session.run(route);
+        std::vector<std::pair<std::string, ScreenFigures>> ordered(screens.begin(), screens.end());
+        std::sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.second.order < b.second.order; });
+        std::size_t largest = 0;
+        std::printf("%-22s %12s %10s %10s %12s %12s\n", "screen", "texture_MB", "draws", "draws_max",
+                    "switches", "switches_max");
+        for (const auto& [name, f] : ordered) {
+            largest = std::max(largest, f.bytes);
+            std::printf("%-22s %12.2f %10.1f %10d %12.1f %12d\n", name.c_str(), f.bytes / 1e6,
+                        static_cast<double>(f.drawCalls) / std::max(1LL, f.frames), f.drawCallsMax,
+                        static_cast<double>(f.switches) / std::max(1LL, f.frames), f.switchesMax);
+        }
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["texture_MB_peak"] = peak / 1e6;
+        state.counters["texture_MB_end"] = renderer.textureBytes() / 1e6;
+        state.counters["largest_screen_MB"] = largest / 1e6;
+        state.counters["last_screen_MB"] = ordered.empty() ? 0 : screens[screenOf(qv::director().runningScene())].bytes / 1e6;
+        state.counters["draw_calls_mean"] = static_cast<double>(drawCalls) / std::max(1LL, frames);
+        state.counters["draw_calls_max"] = drawCallsMax;
+        state.counters["switches_mean"] = static_cast<double>(switches) / std::max(1LL, frames);
+        state.counters["switches_max"] = switchesMax;
+    }
+}
+
+}  // namespace
+
+void registerTextureBenchmarks() {
+    benchmark::RegisterBenchmark("Textures/AutoplayRoute", autoplayRoute)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+}  // namespace bench
