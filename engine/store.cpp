@@ -119,6 +119,40 @@ bool syncDirectory(const std::string& dir) {
     return ok;
 }
 
+// Where a flush writes: the store's path, or the file that the symbolic links at it lead to (so
+// the link stays and its target gets the new store). `refusal` says why nothing may be written
+// there: the place holds something other than a regular file, which a rename would replace.
+struct Destination {
+    std::string path;
+    const char* refusal = nullptr;
+};
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+Destination destinationOf(const std::string& path) {
+    constexpr int kMaxLinks = 40;   // as the kernel follows them
+    std::string at = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) return {at};   // absent: created there (or the create fails)
+        if (S_ISREG(st.st_mode)) return {at};
+        if (!S_ISLNK(st.st_mode)) return {at, kindOf(st.st_mode)};
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<size_t>(n) >= target.size()) return {at, "a symbolic link that cannot be read"};
+        target.resize(static_cast<size_t>(n));
+        at = target.starts_with('/') ? target : directoryOf(at) + "/" + target;
+    }
+    return {at, "a loop of symbolic links"};
+}
+
 }  // namespace
 
 //----------------------------------------------------------------------------------
@@ -186,11 +220,18 @@ void Store::setInt(const std::string& key, int value) {
 
 // A new file beside the old one, synced, then renamed over it: a crash at any moment leaves
 // either the old file or the new one. The temporary name is per process, so two processes
-// flushing the same store never write into one temporary file.
+// flushing the same store never write into one temporary file. Through a symbolic link the
+// link's target is replaced the same way, beside it; a FIFO, device or folder is never replaced.
 bool Store::flush() {
     trace::emit("store", {{"op", "flush"}});
     if (path_.empty()) return true;
-    const std::string tmp = path_ + ".tmp." + std::to_string(::getpid());
+    const Destination to = destinationOf(path_);
+    if (to.refusal) {
+        logPrint(LogPriority::Error, kLogTag, "STORE: [%s] flush refused: %s is %s, left as it is", path_.c_str(),
+                 to.path.c_str(), to.refusal);
+        return false;
+    }
+    const std::string tmp = to.path + ".tmp." + std::to_string(::getpid());
     auto fail = [&](const char* step) {
         const int err = errno;
         ::unlink(tmp.c_str());
@@ -209,8 +250,8 @@ bool Store::flush() {
         return fail("sync");
     }
     if (::close(fd) != 0) return fail("close");
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) return fail("rename");
-    if (!syncDirectory(directoryOf(path_))) return fail("sync folder");
+    if (::rename(tmp.c_str(), to.path.c_str()) != 0) return fail("rename");
+    if (!syncDirectory(directoryOf(to.path))) return fail("sync folder");
     return true;
 }
 

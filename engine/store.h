@@ -2,7 +2,9 @@
 // A key never written reads 0. flush() writes the whole store atomically (a new file written and
 // synced, then renamed over the old one), so a crash at any moment leaves the old or the new
 // store, never a damaged one. A missing, truncated or garbled file reads as empty (with a log
-// line) and the next flush replaces it. Every set and flush writes a `store` trace event.
+// line) and the next flush replaces it. A symbolic link is written through to its target; a
+// path holding anything but a regular file (a FIFO, a device, a folder) is read as empty and
+// never replaced: each flush fails with a log line and the values live in memory. Every set and flush writes a `store` trace event.
 #pragma once
 
 #include <map>

@@ -105,7 +105,7 @@ TEST_F(StressStore, StoreThatCannotBeReadOrWrittenLeavesTheGamePlayingInMemory) 
         int logs;   // lines about the store: reading it, and each failed flush (launch, rate button)
     } cases[] = {
         {"a folder where the file should be", dir_ / "a folder.store", 3},
-        {"a pipe where the file should be", dir_ / "pipe.store", 1},   // the first flush replaces it
+        {"a pipe where the file should be", dir_ / "pipe.store", 3},   // never replaced
         {"a folder that does not exist", dir_ / "no such folder" / "game.store", 2},   // absent: read quietly
         {"a file where the folder should be", dir_ / "a file" / "game.store", 3},
     };
@@ -117,6 +117,8 @@ TEST_F(StressStore, StoreThatCannotBeReadOrWrittenLeavesTheGamePlayingInMemory) 
         EXPECT_TRUE(lockedAtFirstTap(r));
         EXPECT_TRUE(reached(r, "beach_food")) << "the unlock holds in memory for this run";
     }
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.store"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "a folder.store"));
 }
 
 // Script lines of blanks other than spaces and tabs are blank lines (a form feed once crashed

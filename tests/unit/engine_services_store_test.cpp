@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +129,70 @@ TEST_F(StoreTest, UnreadableOrUnwritablePathLogsAndCarriesOn) {
     EXPECT_FALSE(nowhere.flush());
     EXPECT_EQ(trace.logsStartingWith("STORE: [" + dir.file("no/such/folder/game.store") + "]").size(), 1u);
     EXPECT_EQ(nowhere.getInt("temp"), 1);   // the value is kept in memory
+}
+
+// A store path that is a symbolic link keeps the link: the flush replaces its target, beside the
+// target. A path holding a FIFO, a device or a folder (itself or at the end of a link) is left as
+// it is: every flush fails with its log line and the values stay in memory.
+TEST_F(StoreTest, FlushWritesThroughLinksAndNeverReplacesWhatIsNotAFile) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.file("real"));
+    dir.write("real/game.store", Store::serialize({{"temp", 1}}));
+    fs::create_symlink(dir.file("real/game.store"), dir.file("link.store"));
+    fs::create_symlink("real/game.store", dir.file("relative.store"));
+    fs::create_symlink(dir.file("link.store"), dir.file("chain.store"));
+    fs::create_symlink(dir.file("real/new.store"), dir.file("dangling.store"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.store").c_str(), 0600), 0);
+    fs::create_symlink(dir.file("fifo.store"), dir.file("link-to-fifo.store"));
+    fs::create_symlink("/dev/null", dir.file("link-to-null.store"));
+    fs::create_directory(dir.file("folder.store"));
+    fs::create_symlink(dir.file("loop-b.store"), dir.file("loop-a.store"));
+    fs::create_symlink(dir.file("loop-a.store"), dir.file("loop-b.store"));
+    const bool device = ::mknod(dir.file("null.store").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    const struct {
+        const char* path;
+        const char* target;   // the regular file the flush writes; null: refused
+        fs::file_type left;   // what stays at the target or the path
+    } cases[] = {
+        {"link.store", "real/game.store", fs::file_type::regular},
+        {"relative.store", "real/game.store", fs::file_type::regular},
+        {"chain.store", "real/game.store", fs::file_type::regular},
+        {"dangling.store", "real/new.store", fs::file_type::regular},
+        {"fifo.store", nullptr, fs::file_type::fifo},
+        {"link-to-fifo.store", nullptr, fs::file_type::fifo},
+        {"link-to-null.store", nullptr, fs::file_type::character},
+        {"folder.store", nullptr, fs::file_type::directory},
+        {"loop-a.store", nullptr, fs::file_type::symlink},
+        {"null.store", nullptr, device ? fs::file_type::character : fs::file_type::not_found},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (c.left == fs::file_type::not_found) continue;   // no device could be made here
+        const bool link = fs::is_symlink(dir.file(c.path));
+        trace.clear();
+        Store store;
+        store.open(dir.file(c.path));
+        store.setInt("chack_lock_level", 2);
+        EXPECT_EQ(store.flush(), c.target != nullptr);
+        EXPECT_EQ(store.getInt("chack_lock_level"), 2);
+        EXPECT_EQ(fs::is_symlink(dir.file(c.path)), link) << "a link stays a link";
+        if (c.target) {
+            std::map<std::string, int> values;
+            EXPECT_TRUE(Store::parse(dir.read(c.target), values));
+            EXPECT_EQ(values["chack_lock_level"], 2);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.file(c.target))));
+        } else {
+            const auto refused = trace.logsStartingWith("STORE: [" + dir.file(c.path) + "] flush refused");
+            EXPECT_EQ(refused.size(), 1u);
+            EXPECT_EQ(fs::symlink_status(link && c.left != fs::file_type::symlink ? fs::canonical(dir.file(c.path))
+                                                                                  : fs::path(dir.file(c.path))).type(),
+                      c.left);
+        }
+        // Nothing left beside the path or the target.
+        for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().string().find(".tmp."), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(StoreTest, InMemoryStoreFlushesWithoutAFile) {
