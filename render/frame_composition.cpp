@@ -131,7 +131,27 @@ void collectPictures(const qv::Node& node, PicturesOnShow& paths) {
     for (const auto& child : node.children()) collectPictures(*child, paths);
 }
 
+// A canvas that only notes the pictures drawn on it.
+class PictureRecorder final : public FrameCanvas {
+public:
+    std::unordered_set<std::string> paths;
+
+    void clear() override {}
+    void picture(const std::string& path, const qv::Affine&, qv::Size, qv::Color4, Blend) override { paths.insert(path); }
+    void dot(const qv::Affine&, float, qv::Color4, Blend) override {}
+    void text(const qv::Label&, const qv::Affine&, float) override {}
+    void fill(const qv::Affine&, qv::Size, qv::Color4) override {}
+    void beginPie(qv::Vec2, float, float) override {}
+    void endPie() override {}
+};
+
 }  // namespace
+
+std::unordered_set<std::string> picturesDrawn(const FrameSettings& settings) {
+    PictureRecorder recorder;
+    composeFrame(recorder, settings);
+    return std::move(recorder.paths);
+}
 
 qv::Affine designToOutput(const PixelRect& picture, qv::Size design) {
     const float sx = picture.w / std::max(1.0f, design.width), sy = picture.h / std::max(1.0f, design.height);

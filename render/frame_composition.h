@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/engine.h"
 #include "render/letterbox.h"
@@ -61,6 +62,10 @@ ScenesOnShow scenesOnShow();
 // picture, particle pictures included), by path: what a renderer keeps after a scene change.
 using PicturesOnShow = std::unordered_map<std::string, const qv::Picture*>;
 PicturesOnShow picturesOf(const ScenesOnShow& scenes);
+
+// The paths of the pictures the frame draws now (visible nodes only): what a renderer keeps when
+// the system runs low on memory.
+std::unordered_set<std::string> picturesDrawn(const FrameSettings& settings);
 
 // Tells a renderer when the scenes on show changed since the last frame it asked about.
 class SceneChangeWatch {

@@ -1,7 +1,9 @@
 // The frame composition drawn through SceneRenderer: the letterboxed picture in outputs of any
 // shape with plain bars, the banner strip at the bottom of the picture, the three transitions
-// (with the outgoing scene drawn as it is in each frame), and which textures stay held across
-// scene changes.
+// (with the outgoing scene drawn as it is in each frame), which textures stay held across scene
+// changes, and the pictures on show and drawn that the web host releases its images by.
+#include <set>
+
 #include "tests/render/drawing_fixture.h"
 
 namespace {
@@ -145,6 +147,30 @@ TEST_F(Drawing, TexturesStayWhileTheirScenesAreOnShowAndGoAfter) {
     photo->setPosition(100, 100);
     draw();
     expectColour(at(100, 100), kWhite, "what was drawn is drawn on", 12);
+}
+
+TEST_F(Drawing, ThePicturesOnShowAndThoseAFrameDraws) {
+    add("quads.png", 200, 200, 1, 1);
+    add("corner.png", 300, 200, 1, 1)->setVisible(false);
+    auto next = std::make_unique<qv::Scene>();
+    next->addChild(qv::Sprite::create("photo.jpg"));
+    qv::director().replaceScene(std::move(next), {qv::TransitionKind::Fade, 1.0});
+    qv::director().runFrame();
+    auto paths = [&](std::initializer_list<const char*> files) {
+        std::set<std::string> out;
+        for (const char* f : files) out.insert(dir_ + "/" + f);
+        return out;
+    };
+    auto drawn = [] {
+        const auto set = render::picturesDrawn({kW, kH});
+        return std::set<std::string>(set.begin(), set.end());
+    };
+    std::set<std::string> onShow;
+    for (const auto& [path, picture] : render::picturesOf(render::scenesOnShow())) onShow.insert(path);
+    EXPECT_EQ(onShow, paths({"quads.png", "corner.png", "photo.jpg"})) << "both scenes, hidden nodes included";
+    EXPECT_EQ(drawn(), paths({"quads.png"})) << "the first half of the fade";
+    for (int i = 0; i < 45; ++i) qv::director().runFrame();
+    EXPECT_EQ(drawn(), paths({"photo.jpg"})) << "the second half";
 }
 
 }  // namespace
