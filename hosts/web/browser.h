@@ -29,7 +29,7 @@ void qvjs_setAdditive(int on);                                 // additive blend
 // The picture's top-left w x h (or all of it when smaller), stretched onto (0, 0)-(w, h) with the
 // image's rows running down the y axis. Returns 0 when the picture is not ready or unreadable.
 int qvjs_drawPicture(const char* path, float w, float h);
-void qvjs_keepPictures(const char* paths);                      // one a line: every other picture is let go
+void qvjs_keepPictures(const char* paths);   // one a line: every other picture (and every line of text) is let go
 void qvjs_fillRect(float w, float h, int r, int g, int b);      // (0, 0)-(w, h)
 // One line of text in the font file at `size` points, fitted onto (0, 0)-(w, h), rows running down
 // y. `pixelsPerPoint` sets the resolution it is rasterised at.

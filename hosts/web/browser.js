@@ -230,6 +230,11 @@ mergeInto(LibraryManager.library, {
           QV.pictures.forEach(function (p, path) { if (p.bitmap) held.push(path); });
           return held;
         },
+        pictureBytes: function () {   // of the decoded pictures, at four bytes a pixel
+          var bytes = 0;
+          QV.pictures.forEach(function (p) { if (p.bitmap) bytes += 4 * p.bitmap.width * p.bitmap.height; });
+          return bytes;
+        },
         picturesOnShow: function () { return JSON.parse(text(Module['_qv_hook_pictures_on_show']())); },
         // The page's loading: the first whole frame, the rest's arrival, the wait for it.
         loading: function () {
@@ -368,6 +373,7 @@ mergeInto(LibraryManager.library, {
       if (p.bitmap) p.bitmap.close();
       QV.pictures.delete(path);
     });
+    QV.texts.clear();   // lines of text are drawn again, as the next frames show them
   },
 
   qvjs_fillRect__deps: ['$QV'],

@@ -321,6 +321,7 @@ async function afterReload(page, errors) {
   await openLevelSelect(page, 'touch');
   await pageToLevel5(page, 'touch');
   const levelSelectHeld = await hook(page, () => window.quenvale.pictures());
+  const levelSelectBytes = await hook(page, () => window.quenvale.pictureBytes());
   await click(page, 'Level_5.png', 'touch');
   await waitForScene(page, 'beach_food');
   await waitUntil(page, 'the fade to end', () => window.quenvale.dump().globals.dispatch);
@@ -334,6 +335,8 @@ async function afterReload(page, errors) {
   if (!levelSelectHeld.includes('/assets/Level_5.png')) fail(`the level select held ${levelSelectHeld.join(', ')}`);
   if (kept.length) fail(`after the scene change the page still holds ${kept.join(', ')}`);
   console.log(`ok: after the scene change the page lets go of the level select's pictures (${levelSelectHeld.length} held before)`);
+  console.log(`figure: decoded pictures held: level select ${(levelSelectBytes / 1e6).toFixed(1)} MB, then the burger ` +
+              `scene ${((await hook(page, () => window.quenvale.pictureBytes())) / 1e6).toFixed(1)} MB`);
 
   await page.goBack();                           // the browser's Back button is the back key
   await waitForScene(page, 'level_screen');
