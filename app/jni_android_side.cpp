@@ -25,11 +25,13 @@ bool clearPendingException(JNIEnv* env) {
     return true;
 }
 
-// A static method of the activity class, looked up for one call. Owns the class reference.
+// A static method, looked up for one call: in the kept activity class, or in the class FindClass
+// finds (a local reference, deleted at the end).
 class StaticMethod {
 public:
-    StaticMethod(JNIEnv* env, const char* classPath, const char* name, const char* signature) : env_(env) {
-        cls_ = env_->FindClass(classPath);
+    StaticMethod(JNIEnv* env, jclass kept, const char* classPath, const char* name, const char* signature)
+        : env_(env), cls_(kept), owned_(kept == nullptr) {
+        if (owned_) cls_ = env_->FindClass(classPath);
         if (!cls_) {
             clearPendingException(env_);   // NoClassDefFoundError
             return;
@@ -38,7 +40,7 @@ public:
         if (!id_) clearPendingException(env_);   // NoSuchMethodError
     }
     ~StaticMethod() {
-        if (cls_) env_->DeleteLocalRef(cls_);
+        if (cls_ && owned_) env_->DeleteLocalRef(cls_);
     }
     StaticMethod(const StaticMethod&) = delete;
     StaticMethod& operator=(const StaticMethod&) = delete;
@@ -50,8 +52,22 @@ public:
 private:
     JNIEnv* env_ = nullptr;
     jclass cls_ = nullptr;
+    bool owned_ = true;
     jmethodID id_ = nullptr;
 };
+
+// What JNI_OnLoad found: the VM and a global reference to the activity class (or null).
+struct JavaRuntime {
+    JavaVM* vm = nullptr;
+    jclass activity = nullptr;
+    std::string activityPath;
+};
+JavaRuntime gRuntime;
+
+JNIEnv* currentEnv(JavaVM* vm) {
+    JNIEnv* env = nullptr;
+    return vm && vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK ? env : nullptr;
+}
 
 // After a call: an exception thrown by the activity is logged and cleared; the game goes on.
 bool callSucceeded(JNIEnv* env, const char* method) {
@@ -61,6 +77,37 @@ bool callSucceeded(JNIEnv* env, const char* method) {
 }
 
 }  // namespace
+
+void keepJavaRuntime(JavaVM* vm, const char* activityPath) {
+    releaseJavaRuntime();
+    gRuntime.vm = vm;
+    gRuntime.activityPath = activityPath;
+    JNIEnv* env = currentEnv(vm);
+    if (!env) return;
+    // Inside JNI_OnLoad, FindClass searches the loader that is loading the library: the app's.
+    jclass local = env->FindClass(activityPath);
+    if (!local) {
+        clearPendingException(env);
+        qv::logPrint(qv::LogPriority::Warn, kLogTag, "BRIDGE: no %s at load; looked up at each call", activityPath);
+        return;
+    }
+    gRuntime.activity = static_cast<jclass>(env->NewGlobalRef(local));
+    env->DeleteLocalRef(local);
+}
+
+void releaseJavaRuntime() {
+    if (JNIEnv* env = currentEnv(gRuntime.vm); env && gRuntime.activity) env->DeleteGlobalRef(gRuntime.activity);
+    gRuntime = {};
+}
+
+std::unique_ptr<AndroidSide> jniAndroidSide() {
+    if (!gRuntime.vm) return nullptr;
+    return std::make_unique<JniAndroidSide>(gRuntime.vm, gRuntime.activity, gRuntime.activityPath);
+}
+
+jclass JniAndroidSide::keptClass(const char* classPath) const {
+    return activity_ && activityPath_ == classPath ? activity_ : nullptr;
+}
 
 JNIEnv* JniAndroidSide::env() {
     if (!vm_) return nullptr;
@@ -79,7 +126,7 @@ JNIEnv* JniAndroidSide::env() {
 bool JniAndroidSide::callVoid(const char* classPath, const char* method, const char* signature) {
     JNIEnv* e = env();
     if (!e) return false;
-    StaticMethod target(e, classPath, method, signature);
+    StaticMethod target(e, keptClass(classPath), classPath, method, signature);
     if (!target.found()) return false;
     e->CallStaticVoidMethod(target.cls(), target.id());
     callSucceeded(e, method);
@@ -89,7 +136,7 @@ bool JniAndroidSide::callVoid(const char* classPath, const char* method, const c
 bool JniAndroidSide::callFloat(const char* classPath, const char* method, const char* signature, float& result) {
     JNIEnv* e = env();
     if (!e) return false;
-    StaticMethod target(e, classPath, method, signature);
+    StaticMethod target(e, keptClass(classPath), classPath, method, signature);
     if (!target.found()) return false;
     const jfloat answer = e->CallStaticFloatMethod(target.cls(), target.id());
     if (!callSucceeded(e, method)) return false;   // no answer: result untouched

@@ -67,13 +67,15 @@ const qv::Node* runningLayer() {
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-    setAndroidSide(std::make_unique<JniAndroidSide>(vm));
+    keepJavaRuntime(vm, AppActivityClassName);
+    setAndroidSide(jniAndroidSide());
     return JNI_VERSION_1_6;
 }
 
 // The library goes away with its class loader: the shared shutdown, while the VM still exists.
 JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
     shutDownGame();
+    releaseJavaRuntime();
     gStarted = false;
 }
 
@@ -87,6 +89,7 @@ JNIEXPORT void JNICALL Java_com_quenvale_seaside_GameLibrary_nativeStart(JNIEnv*
     gStarted = true;
     GameLaunch how;
     how.assets = toString(env, assetDir);
+    how.androidSide = jniAndroidSide();   // a shutdown clears the side; each launch gets one afresh
     launchGame(std::move(how));
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quenvale builds and tests with, only those dpkg reports missing.
+# Installs the Debian packages Quenvale builds and tests with, only those dpkg reports missing
+# (or the packages named as arguments).
 # As root it runs apt-get itself (apt-get update only when the package lists are empty or an
 # install fails); otherwise it prints the command to run and exits 1. Then playwright-core for
 # the browser test, from the npm registry, when it is not there yet.
@@ -19,10 +20,14 @@ packages=(
 # Some builds of nodejs bring npm along (Debian's npm package then conflicts): ask for it only
 # when it is absent.
 command -v npm >/dev/null || packages+=(npm)
+# Package names as arguments: install those instead (scripts/cross-test.sh), without the npm part.
+only_these=$#
+[[ $# -gt 0 ]] && packages=("$@")
 
 # playwright-core drives the system's chromium in the browser test: from the npm registry into
 # tests/web/node_modules, as package-lock.json pins it (it downloads no browser).
 web_test_tools() {
+  [[ $only_these -eq 0 ]] || return 0
   local web
   web="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
   [[ -d $web/node_modules/playwright-core ]] && return 0

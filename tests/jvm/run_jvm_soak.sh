@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Compiles the JVM test classes and runs the bridge soak under -Xcheck:jni for FRAMES frames.
 # Fails when a check fails or when the JVM reports any JNI warning or error.
 # Usage: run_jvm_soak.sh JAVAC JAVA LIBRARY ASSET_DIR WORK_DIR FRAMES
@@ -12,7 +12,10 @@ rm -rf "$work" && mkdir -p "$work"
 
 status=0
 out=$work/soak.log
-if ! "$java" -Xcheck:jni -cp "$work/common:$work/activity" com.quenvale.seaside.test.BridgeSoak "$frames" "$library" "$assets" >"$out" 2>&1; then
+# A fixed heap, touched in full at start: the JVM's own growth stays out of the resident figure,
+# which then measures the game's native side.
+heap=(-Xms64m -Xmx64m -XX:+AlwaysPreTouch)
+if ! "$java" "${heap[@]}" -Xcheck:jni -cp "$work/common:$work/activity" com.quenvale.seaside.test.BridgeSoak "$frames" "$library" "$assets" >"$out" 2>&1; then
     echo "== soak: the test failed"; status=1
 fi
 cat "$out"

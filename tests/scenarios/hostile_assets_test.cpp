@@ -100,7 +100,9 @@ TEST_F(HostileAssets, DamagedFileIsMissingAndTheGamePlaysOn) {
         if (c.missing) EXPECT_EQ(missing, std::set<std::string>{c.file});
         else EXPECT_LE(missing.size(), 1u);
         EXPECT_FALSE(menus_scenario::scenesOf(r, "level_screen").empty());
-        EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0);
+        if (QV_SIM_DRAWS) {   // a simulator without the renderer skips screenshots
+            EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0);
+        }
     }
 }
 

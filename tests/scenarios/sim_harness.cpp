@@ -72,6 +72,14 @@ Run notStarted(std::string why) {
     return r;
 }
 
+// A cross build's tests run the simulator under the emulator that runs them ("" natively).
+std::vector<std::string> emulatorWords() {
+    std::vector<std::string> words;
+    std::istringstream in(QV_SIM_EMULATOR);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
 // Runs the simulator on a script file; stdout goes to a file beside the trace.
 Run spawnSim(const fs::path& dir, const std::string& scriptPath, const std::vector<std::string>& args) {
     Run result;
@@ -79,7 +87,8 @@ Run spawnSim(const fs::path& dir, const std::string& scriptPath, const std::vect
     const fs::path err = dir / "stderr.txt";
     const fs::path out = dir / "stdout.txt";
 
-    std::vector<std::string> argvText = {QV_SIM_BINARY, "--trace", trace.string()};
+    std::vector<std::string> argvText = emulatorWords();
+    argvText.insert(argvText.end(), {QV_SIM_BINARY, "--trace", trace.string()});
     argvText.insert(argvText.end(), args.begin(), args.end());
     argvText.push_back(scriptPath);
     std::vector<char*> argv;
@@ -94,7 +103,7 @@ Run spawnSim(const fs::path& dir, const std::string& scriptPath, const std::vect
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return notStarted(std::string("cannot start ") + QV_SIM_BINARY);
+    if (spawned != 0) return notStarted(std::string("cannot start ") + argv[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

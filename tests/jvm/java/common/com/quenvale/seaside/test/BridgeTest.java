@@ -1,6 +1,7 @@
 // BridgeTest: drives the game's shared library on a real JVM (run with -Xcheck:jni) and checks
-// what reaches the test activity. Modes: "activity" (the full activity), "without-scale" (an
-// activity lacking getScaleLevel), "without-activity" (no activity class at all).
+// what reaches the test activity. Modes: "activity" (the full activity), "own-loader" (the same,
+// with the classes in a class loader of their own as on Android), "without-scale" (an activity
+// lacking getScaleLevel), "without-activity" (no activity class at all).
 // Usage: BridgeTest MODE LIBRARY_PATH ASSET_DIR. Exit status 1 when a check fails.
 package com.quenvale.seaside.test;
 
@@ -37,6 +38,11 @@ public final class BridgeTest {
         check("Loading_Screen".equals(GameLibrary.nativeRunningClass()), "the first scene is the loading screen");
         switch (mode) {
             case "activity" -> withActivity();
+            case "own-loader" -> {
+                check(!systemLoaderSees("com.quenvale.seaside.AppActivity"),
+                      "the system class loader does not see the activity (as on Android)");
+                withActivity();
+            }
             case "without-scale" -> withoutScaleLevel();
             case "without-activity" -> withoutActivity();
             default -> throw new IllegalArgumentException("unknown mode " + mode);
@@ -121,6 +127,15 @@ public final class BridgeTest {
         runFrames(1000);
         check(GameLibrary.nativeRunningClass() != null && GameLibrary.nativeScaleView() == 1.0f, "the game goes on");
         checkUnscaled();
+    }
+
+    private static boolean systemLoaderSees(String name) {
+        try {
+            Class.forName(name, false, ClassLoader.getSystemClassLoader());
+            return true;
+        } catch (ClassNotFoundException e) {
+            return false;
+        }
     }
 
     private static void everyOperationReachesItsMethod() {

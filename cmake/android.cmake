@@ -1,0 +1,33 @@
+# The Android build (android/app/build.gradle runs these CMake files with the NDK for each ABI):
+# SDL2, SDL2_image, SDL2_ttf (with FreeType), SDL2_mixer and pugixml built from the source releases the Gradle
+# build fetched into QV_THIRD_PARTY, stb's headers from there too. The asset pack is not built
+# here: the app packs the one the build machine generated (android/app/build.gradle).
+set(QV_THIRD_PARTY "" CACHE PATH "sources fetched by the Gradle build")
+if(NOT EXISTS "${QV_THIRD_PARTY}/SDL2/CMakeLists.txt")
+  message(FATAL_ERROR "the Android build needs -DQV_THIRD_PARTY (android/app/build.gradle fetches it)")
+endif()
+
+set(SDL2IMAGE_VENDORED ON CACHE BOOL "")
+set(SDL2IMAGE_SAMPLES OFF CACHE BOOL "")
+set(SDL2TTF_VENDORED ON CACHE BOOL "")
+set(SDL2TTF_SAMPLES OFF CACHE BOOL "")
+set(SDL2MIXER_VENDORED ON CACHE BOOL "")
+set(SDL2MIXER_SAMPLES OFF CACHE BOOL "")
+set(SDL2MIXER_MIDI OFF CACHE BOOL "")
+set(SDL2MIXER_OPUS OFF CACHE BOOL "")
+set(SDL2MIXER_FLAC OFF CACHE BOOL "")
+set(SDL2MIXER_MOD OFF CACHE BOOL "")
+foreach(library SDL2 SDL2_image SDL2_ttf SDL2_mixer pugixml)
+  add_subdirectory(${QV_THIRD_PARTY}/${library} third-party/${library} EXCLUDE_FROM_ALL SYSTEM)
+endforeach()
+set(STB_INCLUDE_DIR ${QV_THIRD_PARTY})   # <stb/stb_image.h>
+
+# The names the rest of the build links SDL and FreeType by (pkg-config's on Linux); FreeType is
+# the copy SDL2_ttf builds.
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::SDL2 INTERFACE
+  SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer)
+add_library(PkgConfig::FREETYPE INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::FREETYPE INTERFACE freetype)
+set(SDL2_FOUND ON)
+set(QV_SKIP_ASSET_PACK ON)
