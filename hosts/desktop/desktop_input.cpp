@@ -44,6 +44,28 @@ void DesktopInput::pushClicks(long long frame) {
         e.button.y = c.y;
         SDL_PushEvent(&e);
     }
+    for (const PhoneEvent& p : events_)
+        if (p.frame == frame) pushPhoneEvent(p, window_);
+}
+
+// Finger coordinates are fractions of the window; the first finger down is the touch until it lifts.
+void DesktopInput::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;   // SDL's copy of a mouse press, already handled
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const int x = int(f.x * float(ww)), y = int(f.y * float(wh));
+    qv::Dispatcher& input = qv::dispatcher();
+    if (type == SDL_FINGERDOWN) {
+        if (finger_ || mouseDown_) return;
+        if (const std::optional<qv::Vec2> at = toFrame(x, y)) {
+            finger_ = f.fingerId;
+            input.queueTouch(qv::TouchPhase::Began, *at);
+        }
+        return;
+    }
+    if (finger_ != f.fingerId) return;
+    if (type == SDL_FINGERUP) finger_.reset();
+    input.queueTouch(type == SDL_FINGERUP ? qv::TouchPhase::Ended : qv::TouchPhase::Moved, toFrameClamped(x, y));
 }
 
 void DesktopInput::poll() {
@@ -56,15 +78,20 @@ void DesktopInput::handle(const SDL_Event& e) {
     case SDL_QUIT:
         quit_ = true;
         break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        handleFinger(e.tfinger, e.type);
+        break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || finger_) break;
         if (const std::optional<qv::Vec2> at = toFrame(e.button.x, e.button.y)) {   // a bar: nowhere
             mouseDown_ = true;
             input.queueTouch(qv::TouchPhase::Began, *at);
         }
         break;
     case SDL_MOUSEMOTION:
-        if (mouseDown_) input.queueTouch(qv::TouchPhase::Moved, toFrameClamped(e.motion.x, e.motion.y));
+        if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) input.queueTouch(qv::TouchPhase::Moved, toFrameClamped(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
@@ -75,6 +102,15 @@ void DesktopInput::handle(const SDL_Event& e) {
     case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK)
             input.queueKey(qv::kKeyBack);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        qv::Application::instance()->enterBackground();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        qv::Application::instance()->enterForeground();
+        break;
+    case SDL_APP_LOWMEMORY:
+        if (lowMemory_) lowMemory_();
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) qv::Application::instance()->enterBackground();

@@ -3,11 +3,15 @@
 // app to the background and restoring it brings it back. The game's picture is letterboxed in
 // the window (render/letterbox.h): a press on a bar goes nowhere, a finger dragged out over a
 // bar stays on the picture's edge, and the picture's rectangle is the director's frame size.
-// Test clicks (--click) are pushed through SDL's own queue, so they take a real mouse's path.
+// A phone's events come as SDL delivers them on Android: the first finger down is the touch and
+// later fingers are ignored until it lifts; the back key; the app's background, foreground and
+// low-memory events. Test clicks (--click) and phone events (--event) are pushed through SDL's
+// own queue, so they take a real device's path.
 #pragma once
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +23,9 @@ class DesktopInput {
 public:
     DesktopInput(SDL_Window* window, SDL_Renderer* renderer, std::vector<DesktopOptions::Click> clicks);
 
-    void pushClicks(long long frame);   // the test clicks pressed before this frame or released
+    void pushClicks(long long frame);   // the test clicks and phone events due before this frame
+    void setEvents(std::vector<PhoneEvent> events) { events_ = std::move(events); }
+    void onLowMemory(std::function<void()> release) { lowMemory_ = std::move(release); }
     void poll();                        // every event waiting, delivered to the game's queue
     bool quitAsked() const { return quit_; }
 
@@ -29,6 +35,7 @@ public:
 
 private:
     void handle(const SDL_Event& e);
+    void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type);
     void fitPicture();                                       // after the window's size changed
     qv::Vec2 toOutput(int x, int y) const;                   // window pixels -> output pixels
     std::optional<qv::Vec2> toFrame(int x, int y) const;     // none on a bar
@@ -38,6 +45,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::vector<DesktopOptions::Click> clicks_;
     render::PixelRect picture_{};
+    std::vector<PhoneEvent> events_;
+    std::function<void()> lowMemory_;
+    std::optional<SDL_FingerID> finger_;                     // the finger that is the touch
     bool mouseDown_ = false;
     bool quit_ = false;
 };

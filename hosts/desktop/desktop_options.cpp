@@ -3,6 +3,8 @@
 // never converted.
 #include "hosts/desktop/desktop_options.h"
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,8 @@ const char* kUsage =
     "  --window-shot FILE    write a PNG of what the window shows when quitting\n"
     "  --unpaced             run frames as fast as possible (tests)\n"
     "  --click F X Y         click window pixel (X, Y) before frame F (tests; may repeat)\n"
+    "  --event F WHAT        push a phone event before frame F (tests; may repeat): back, background,\n"
+    "                        foreground, low-memory, finger-down:ID:X:Y, finger-motion:ID:X:Y, finger-up:ID:X:Y\n"
     "  --help                print this and exit\n"
     "Exit status: 0 done, 1 a file could not be written, 2 a bad option or asset folder,\n"
     "3 no window could be opened (no display).\n";
@@ -43,6 +47,7 @@ constexpr hostcommon::OptionRow kOptions[] = {
     {"--unpaced", 0},       {"--assets", 1},     {"--store", 1},       {"--screenshot", 1},
     {"--window-shot", 1},   {"--stats", 1},      {"--renderer", 1},    {"--android-missing", 1},
     {"--seed", 1},          {"--android-scale", 1}, {"--frames", 1},   {"--click", 3},   {"--window", 1},
+    {"--event", 2},
 };
 
 // Applies one option; returns an error text, empty when it is good.
@@ -89,6 +94,14 @@ std::string applyOption(DesktopOptions& o, const hostcommon::OptionWord& w) {
             return "--click needs a frame 0.." + std::to_string(kMaxFrames) + " and two pixels 0.." +
                    std::to_string(kMaxPixel) + ", not '" + w.values[0] + " " + w.values[1] + " " + w.values[2] + "'";
         o.clicks.push_back({f, static_cast<int>(x), static_cast<int>(y)});
+    } else if (name == "--event") {
+        long long f = 0;
+        std::optional<PhoneEvent> event = parsePhoneEvent(w.values[1]);
+        if (!hostcommon::readWhole(w.values[0], 0, kMaxFrames, f) || !event)
+            return "--event needs a frame 0.." + std::to_string(kMaxFrames) + " and a phone event, not '" + w.values[0] +
+                   " " + w.values[1] + "'";
+        event->frame = f;
+        o.events.push_back(*event);
     }
     return {};
 }
@@ -114,6 +127,11 @@ std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv) {
 const char* desktopUsage() { return kUsage; }
 
 std::string defaultStorePath() {
+    if (char* pref = SDL_GetPrefPath("", "quenvale")) {   // internal storage on a phone
+        std::string path = std::string(pref) + "store";
+        SDL_free(pref);
+        return path;
+    }
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     std::string base = xdg && *xdg ? xdg : std::string(home ? home : ".") + "/.local/share";

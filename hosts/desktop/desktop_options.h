@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/desktop/phone_events.h"
+
 struct DesktopOptions {
     std::string assets;                 // asset folder ("" : the pack built with the project)
     std::string store;                  // store file ("" : under the user's data folder)
@@ -23,6 +25,7 @@ struct DesktopOptions {
         int x = 0, y = 0;               // window pixels, origin top left
     };
     std::vector<Click> clicks;          // mouse clicks pushed through SDL's own event queue
+    std::vector<PhoneEvent> events;     // phone events pushed through SDL's queue (--event)
     std::string windowShot;             // PNG of the window's last frame, read back from the renderer
     std::string stats;                  // JSON figures of the run, written at exit
     bool help = false;                  // print the usage on standard output and exit 0
@@ -31,4 +34,4 @@ struct DesktopOptions {
 // Parses argv; on a bad option prints why and the usage on stderr and returns nothing.
 std::optional<DesktopOptions> parseDesktopOptions(int argc, char** argv);
 const char* desktopUsage();
-std::string defaultStorePath();        // $XDG_DATA_HOME/quenvale/store, else ~/.local/share/quenvale/store
+std::string defaultStorePath();        // SDL's pref path + "store": $XDG_DATA_HOME/quenvale/store on the desktop

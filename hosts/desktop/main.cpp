@@ -57,6 +57,8 @@ GameLaunch launchFor(const DesktopOptions& o, qv::Size frame, MixerAudio* mixer)
 bool runLoop(const DesktopOptions& o, const SdlWindow& window, render::SceneRenderer& scene, RunStats& stats) {
     SDL_Renderer* renderer = window.renderer();
     DesktopInput input(window.window(), renderer, o.clicks);
+    input.setEvents(o.events);
+    input.onLowMemory([&scene] { scene.releaseUndrawnTextures(); });
     hostcommon::FramePacer pacer;
     pacer.restart(clockSeconds());
     stats.start(clockSeconds());

@@ -1,0 +1,90 @@
+// Phone events for tests: parsed from the command line, pushed into SDL's queue.
+#include "hosts/desktop/phone_events.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "hosts/common/numbers.h"
+
+namespace {
+
+constexpr long long kMaxFinger = 1 << 20;
+constexpr long long kMaxPixel = 1 << 16;
+
+constexpr std::array<std::pair<std::string_view, PhoneEvent::Kind>, 7> kKinds{{
+    {"back", PhoneEvent::Kind::Back},
+    {"background", PhoneEvent::Kind::Background},
+    {"foreground", PhoneEvent::Kind::Foreground},
+    {"low-memory", PhoneEvent::Kind::LowMemory},
+    {"finger-down", PhoneEvent::Kind::FingerDown},
+    {"finger-motion", PhoneEvent::Kind::FingerMotion},
+    {"finger-up", PhoneEvent::Kind::FingerUp},
+}};
+
+bool isFinger(PhoneEvent::Kind k) {
+    return k == PhoneEvent::Kind::FingerDown || k == PhoneEvent::Kind::FingerMotion || k == PhoneEvent::Kind::FingerUp;
+}
+
+// Splits "a:b:c" into its parts.
+std::vector<std::string_view> parts(std::string_view s) {
+    std::vector<std::string_view> out;
+    for (size_t colon; (colon = s.find(':')) != std::string_view::npos; s.remove_prefix(colon + 1))
+        out.push_back(s.substr(0, colon));
+    out.push_back(s);
+    return out;
+}
+
+}  // namespace
+
+std::optional<PhoneEvent> parsePhoneEvent(const std::string& what) {
+    const std::vector<std::string_view> p = parts(what);
+    PhoneEvent event;
+    bool known = false;
+    for (const auto& [name, kind] : kKinds)
+        if (p[0] == name) known = true, event.kind = kind;
+    if (!known) return std::nullopt;
+    if (!isFinger(event.kind)) return p.size() == 1 ? std::optional(event) : std::nullopt;
+    long long id = 0, x = 0, y = 0;
+    if (p.size() != 4 || !hostcommon::readWhole(p[1], 0, kMaxFinger, id) || !hostcommon::readWhole(p[2], 0, kMaxPixel, x) ||
+        !hostcommon::readWhole(p[3], 0, kMaxPixel, y))
+        return std::nullopt;
+    event.finger = id;
+    event.x = static_cast<int>(x);
+    event.y = static_cast<int>(y);
+    return event;
+}
+
+void pushPhoneEvent(const PhoneEvent& event, SDL_Window* window) {
+    SDL_Event e{};
+    switch (event.kind) {
+    case PhoneEvent::Kind::Back:
+        e.type = SDL_KEYUP;
+        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        e.key.keysym.sym = SDLK_AC_BACK;
+        break;
+    case PhoneEvent::Kind::Background: e.type = SDL_APP_WILLENTERBACKGROUND; break;
+    case PhoneEvent::Kind::Foreground: e.type = SDL_APP_DIDENTERFOREGROUND; break;
+    case PhoneEvent::Kind::LowMemory: e.type = SDL_APP_LOWMEMORY; break;
+    case PhoneEvent::Kind::FingerDown:
+    case PhoneEvent::Kind::FingerMotion:
+    case PhoneEvent::Kind::FingerUp: {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window, &w, &h);
+        e.type = event.kind == PhoneEvent::Kind::FingerDown   ? SDL_FINGERDOWN
+                 : event.kind == PhoneEvent::Kind::FingerMotion ? SDL_FINGERMOTION
+                                                                : SDL_FINGERUP;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = event.finger;
+        e.tfinger.x = float(event.x) / float(w > 0 ? w : 1);
+        e.tfinger.y = float(event.y) / float(h > 0 ? h : 1);
+        e.tfinger.pressure = event.kind == PhoneEvent::Kind::FingerUp ? 0.0f : 1.0f;
+        e.tfinger.windowID = SDL_GetWindowID(window);
+        break;
+    }
+    }
+    SDL_PushEvent(&e);
+}
