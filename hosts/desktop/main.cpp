@@ -30,7 +30,7 @@ constexpr int kWriteFailed = 1;
 
 double clockSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-// Sleeps until the pacer's next frame is due (wakes early for nothing: input waits in SDL's queue).
+// Sleeps until the next frame is due; input that comes meanwhile waits in SDL's queue.
 void sleepUntil(double when) {
     const double left = when - clockSeconds();
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
     SdlWindow window({.width = o.windowW, .height = o.windowH, .renderer = o.renderer, .vsync = !o.unpaced});
     if (window.failure() == SdlWindow::Failure::UnknownRenderer) return kBadInput;
     if (window.failure() != SdlWindow::Failure::None) return kNoWindow;
+    if (o.verbose)
+        std::fprintf(stderr, "quenvale: SDL video %s, renderer %s\n", SDL_GetCurrentVideoDriver(),
+                     window.rendererName().c_str());
     auto mixer = std::make_unique<MixerAudio>();   // without a device it says so and stays closed
     const qv::Size output = window.outputSize();
     const qv::Size frame = DesktopInput::frameSizeOf(DesktopInput::pictureIn(int(output.width), int(output.height)));

@@ -28,11 +28,19 @@ SdlWindow::SdlWindow(const Settings& s) {
         return;
     }
     sdl_ = true;
+    // Where no display answers SDL falls back to a driver that shows nothing: no window for a
+    // person, unless asked for by name (SDL_VIDEODRIVER).
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool invisible = video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0);
+    if (invisible && !SDL_getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "quenvale: no display: SDL found none but its %s driver\n", video);
+        failure_ = Failure::NoDisplay;
+        return;
+    }
     sound_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // On X11 SDL would show a software-drawn window through an OpenGL texture: a GL present per
     // frame that costs more than the drawing. Plain X images are cheaper.
-    const char* video = SDL_GetCurrentVideoDriver();
     if (s.renderer == "software" && video && std::strcmp(video, "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow("Quenvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop player's command line and its exit status, under Xvfb: bad numbers and a missing
 # asset folder are refused with status 2 before anything runs, --help prints the usage and
-# exits 0, and a screenshot or window shot that cannot be written (a full disk, a missing
-# folder) is said and exits 1. A run that does not stop is killed after 30 s (status 124).
+# exits 0, a screenshot or window shot that cannot be written (a full disk, a missing folder)
+# is said and exits 1, and no display is status 3. A run that does not stop is killed after
+# 30 s (status 124).
 # Exits 77 (skipped) where Xvfb is not installed.
 set -uo pipefail
 player=$1
@@ -64,5 +65,12 @@ for c in "${cases[@]}"; do
   fi
 done
 [[ -s $out/shot.png ]] || { echo "FAIL: the good run wrote no screenshot"; failed=1; }
+# A display that does not answer: SDL would fall back to its offscreen driver, which shows
+# nothing. That is no window (status 3), which ./run-game answers with the headless run.
+if [[ ! -e /tmp/.X11-unix/X4321 ]]; then
+  status=0
+  DISPLAY=:4321 timeout 30 "$player" $run --frames 2 2>"$out/stderr" || status=$?
+  [[ $status == 3 ]] || { echo "FAIL: with no display the player exited $status, not 3"; cat "$out/stderr"; failed=1; }
+fi
 [[ $failed == 0 ]] && echo "command line test passed"
 exit $failed

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,10 +30,18 @@ TEST(TraceOnSignal, StoppedMidRunTheTraceEndsOnAWholeLine) {
         SCOPED_TRACE(std::string(strsignal(c.signal)) + " after " + std::to_string(c.after) + " bytes");
         const fs::path trace = dir / "trace.jsonl";
         fs::remove(trace);
+        // A cross build's simulator runs under the tests' emulator (its words first).
+        std::vector<std::string> words;
+        std::istringstream emulator(QV_SIM_EMULATOR);
+        for (std::string w; emulator >> w;) words.push_back(w);
+        words.insert(words.end(), {QV_SIM_BINARY, "--trace", trace.string(), (dir / "long.qvs").string()});
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            execl(QV_SIM_BINARY, QV_SIM_BINARY, "--trace", trace.c_str(), (dir / "long.qvs").c_str(), nullptr);
+            execv(argv[0], argv.data());
             _exit(127);
         }
         int status = 0;
