@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "render/letterbox.h"
+
 namespace {
 
 struct PhoneNote {
@@ -104,20 +106,23 @@ void HostNotes::drawText(const std::string& text, int centreX, int centreY, int 
     SDL_FreeSurface(s);
 }
 
+// Over the game's picture, never on the bars around it.
 void HostNotes::draw() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const render::PixelRect picture = render::letterbox(ow, oh);
+    const int x0 = picture.x, y0 = picture.y, w = picture.w, h = picture.h;
     const int px = std::max(12, std::min(w, h) / 24);
     if (!note_.empty() && SDL_TICKS_PASSED(SDL_GetTicks(), noteUntil_)) note_.clear();
     if (!note_.empty()) {
-        const SDL_Rect box{w / 20, h - h / 5, w - w / 10, px * 2};
+        const SDL_Rect box{x0 + w / 20, y0 + h - h / 5, w - w / 10, px * 2};
         drawBox(box, kPanel);
-        drawText(note_, w / 2, box.y + box.h / 2, px);
+        drawText(note_, x0 + w / 2, box.y + box.h / 2, px);
     }
     if (!asking_) return;
-    const SDL_Rect panel{w / 5, h / 3, w * 3 / 5, h / 3};
+    const SDL_Rect panel{x0 + w / 5, y0 + h / 3, w * 3 / 5, h / 3};
     drawBox(panel, kPanel);
-    drawText("Quit the game?", w / 2, panel.y + panel.h / 4, px * 3 / 2);
+    drawText("Quit the game?", x0 + w / 2, panel.y + panel.h / 4, px * 3 / 2);
     const int bw = panel.w / 3, bh = panel.h / 4, by = panel.y + panel.h * 5 / 8;
     yes_ = {panel.x + panel.w / 4 - bw / 2, by, bw, bh};
     no_ = {panel.x + panel.w * 3 / 4 - bw / 2, by, bw, bh};
