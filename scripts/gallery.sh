@@ -32,6 +32,20 @@ for script in "$root"/hosts/gallery/shots/*.qvs; do
         printf '%s\t%s\t%s\n' "$out/$file" "$level" "$(echo "${name#*-}" | tr '-' ' ')" >> "$out/shots.txt"
     done < <(grep '^screenshot ' "$script")
 done
+# The quit question is drawn by the desktop player, not the game: a window shot of it where the
+# player and a virtual display are there (none is no failure).
+player="$build/hosts/desktop/quenvale"
+if [ -x "$player" ] && command -v xvfb-run >/dev/null; then
+    store=$(mktemp)
+    if SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" "$player" --unpaced --store "$store" \
+            --frames 900 --event 820 back --window-shot "$out/09-exit-question.png" >/dev/null 2>&1; then
+        printf '%s\t%s\t%s\n' "$out/09-exit-question.png" Menus "exit question (desktop)" >> "$out/shots.txt"
+    else
+        echo "gallery: the desktop player's window shot of the quit question failed" >&2
+        failed=1
+    fi
+    rm -f "$store"
+fi
 font="$build/assets-pack/Marker Felt.ttf"
 [ -f "$font" ] || font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 "$sheet" "$out/contact-sheet.png" "$font" "$out/shots.txt"
