@@ -3,26 +3,11 @@
 
 #include <algorithm>
 
+#include "hosts/common/phone_notes.h"
 #include "render/letterbox.h"
 
 namespace {
 
-struct PhoneNote {
-    std::string_view method;
-    const char* note;
-};
-constexpr PhoneNote kNotes[] = {
-    {"rateUs", "Rate us: the store page would open"},
-    {"shareApp", "Share: the phone's share sheet would open"},
-    {"moreGames", "More games: the studio's page in the store would open"},
-    {"game1_link", "Game link: the store page of another game would open"},
-    {"game2_link", "Game link: the store page of another game would open"},
-    {"game3_link", "Game link: the store page of another game would open"},
-    {"game4_link", "Game link: the store page of another game would open"},
-    {"displayVideoAds", "Video: a video advert would play"},
-};
-constexpr std::string_view kExitDialog = "extiDialog";
-constexpr Uint32 kNoteMilliseconds = 2000;
 constexpr SDL_Color kPanel{30, 40, 60, 220}, kButton{70, 110, 170, 255}, kText{255, 255, 255, 255};
 
 bool inside(const SDL_Rect& r, SDL_Point p) { return SDL_PointInRect(&p, &r); }
@@ -37,12 +22,11 @@ HostNotes::~HostNotes() {
 }
 
 void HostNotes::called(std::string_view method) {
-    if (method == kExitDialog) asking_ = true;
-    for (const PhoneNote& n : kNotes)
-        if (n.method == method) {
-            note_ = n.note;
-            noteUntil_ = SDL_GetTicks() + kNoteMilliseconds;
-        }
+    if (method == hostcommon::kExitDialogMethod) asking_ = true;
+    if (const char* note = hostcommon::phoneNoteFor(method)) {
+        note_ = note;
+        noteUntil_ = SDL_GetTicks() + hostcommon::kPhoneNoteMilliseconds;
+    }
 }
 
 SDL_Point HostNotes::toOutput(int x, int y) const {

@@ -4,28 +4,8 @@
 
 #include <string_view>
 
+#include "hosts/common/phone_notes.h"
 #include "hosts/web/browser.h"
-
-namespace {
-
-// What the phone would do, as the page's note says it.
-struct PhoneNote {
-    std::string_view method;
-    const char* note;
-};
-constexpr PhoneNote kNotes[] = {
-    {"rateUs", "Rate us: the store page would open"},
-    {"shareApp", "Share: the phone's share sheet would open"},
-    {"moreGames", "More games: the studio's page in the store would open"},
-    {"game1_link", "Game link: the store page of another game would open"},
-    {"game2_link", "Game link: the store page of another game would open"},
-    {"game3_link", "Game link: the store page of another game would open"},
-    {"game4_link", "Game link: the store page of another game would open"},
-    {"displayVideoAds", "Video: a video advert would play"},
-};
-constexpr int kNoteMilliseconds = 2000;
-
-}  // namespace
 
 WebAndroidSide::WebAndroidSide(float scaleAnswer, std::set<std::string> missing) {
     standIn_.setScaleAnswer(scaleAnswer);
@@ -35,9 +15,8 @@ WebAndroidSide::WebAndroidSide(float scaleAnswer, std::set<std::string> missing)
 bool WebAndroidSide::callVoid(const char* classPath, const char* method, const char* signature) {
     const bool found = standIn_.callVoid(classPath, method, signature);
     if (!found) return false;   // a phone without the method does nothing either
-    if (std::string_view(method) == "extiDialog") qvjs_exitDialog();
-    for (const PhoneNote& n : kNotes)
-        if (n.method == method) qvjs_showNote(n.note, kNoteMilliseconds);
+    if (method == hostcommon::kExitDialogMethod) qvjs_exitDialog();
+    if (const char* note = hostcommon::phoneNoteFor(method)) qvjs_showNote(note, hostcommon::kPhoneNoteMilliseconds);
     return true;
 }
 
