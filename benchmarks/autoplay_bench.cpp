@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/autoplay_scripts.h"
 #include "benchmarks/game_driver.h"
 #include "benchmarks/registry.h"
 #include "hosts/sim/script.h"
@@ -21,15 +22,8 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-struct Script {
-    std::string name;
-    std::vector<simhost::Command> commands;
-};
-
-std::vector<Script> loadScripts() {
-    std::vector<Script> scripts;
+std::vector<AutoplayScript> loadAutoplayScripts() {
+    std::vector<AutoplayScript> scripts;
     for (const fs::path& file : autoplayScripts()) {
         std::ifstream in(file);
         std::ostringstream text;
@@ -42,8 +36,10 @@ std::vector<Script> loadScripts() {
     return scripts;
 }
 
+namespace {
+
 void autoplay(benchmark::State& state) {
-    const std::vector<Script> scripts = loadScripts();
+    const std::vector<AutoplayScript> scripts = loadAutoplayScripts();
     if (scripts.empty()) {
         state.SkipWithError("no scripts found");
         return;
@@ -51,7 +47,7 @@ void autoplay(benchmark::State& state) {
     std::FILE* devNull = std::fopen("/dev/null", "w");
     long long frames = 0;
     for (auto _ : state) {
-        for (const Script& s : scripts) {
+        for (const AutoplayScript& s : scripts) {
             simhost::JsonLinesTrace sink(devNull, false);
             GameDriver game({.sink = &sink});
             simhost::Session(game.side()).run(s.commands);

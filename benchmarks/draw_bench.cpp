@@ -8,22 +8,12 @@
 #include "benchmarks/game_driver.h"
 #include "benchmarks/registry.h"
 #include "benchmarks/screens.h"
+#include "benchmarks/software_canvas.h"
 #include "render/scene_renderer.h"
 
 namespace bench {
 
 namespace {
-
-constexpr int kWidth = 1024, kHeight = 768;
-
-struct SoftwareCanvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    ~SoftwareCanvas() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-};
 
 void drawFrame(benchmark::State& state, const ScreenCase* sc) {
     SoftwareCanvas canvas;

@@ -8,14 +8,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "base/globals.h"
+#include "benchmarks/autoplay_scripts.h"
 #include "benchmarks/game_driver.h"
 #include "benchmarks/registry.h"
+#include "benchmarks/software_canvas.h"
 #include "hosts/sim/script.h"
 #include "hosts/sim/session.h"
 #include "render/scene_renderer.h"
@@ -23,17 +23,6 @@
 namespace bench {
 
 namespace {
-
-constexpr int kWidth = 1024, kHeight = 768;
-
-struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    ~Canvas() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-};
 
 // The screen a scene shows: the class of its first child that has one.
 std::string screenOf(const qv::Scene* scene) {
@@ -52,16 +41,9 @@ struct ScreenFigures {
 
 void autoplayRoute(benchmark::State& state) {
     std::vector<simhost::Command> route;
-    for (const auto& file : autoplayScripts()) {
-        std::ifstream in(file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        simhost::ScriptResult parsed = simhost::parseScript(text.str());
-        if (!parsed.ok()) continue;
-        std::erase_if(parsed.commands, [](const simhost::Command& c) { return c.op == simhost::Op::Screenshot; });
-        route.insert(route.end(), parsed.commands.begin(), parsed.commands.end());
-    }
-    Canvas canvas;
+    for (AutoplayScript& script : loadAutoplayScripts())
+        route.insert(route.end(), script.commands.begin(), script.commands.end());
+    SoftwareCanvas canvas;
     if (route.empty() || !canvas.renderer) {
         state.SkipWithError(route.empty() ? "no scripts found" : SDL_GetError());
         return;

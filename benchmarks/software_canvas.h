@@ -1,0 +1,21 @@
+// A 1024 x 768 surface with SDL's software renderer on it: drawing without a display.
+#pragma once
+
+#include <SDL.h>
+
+namespace bench {
+
+struct SoftwareCanvas {
+    static constexpr int kWidth = 1024, kHeight = 768;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SoftwareCanvas() = default;
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+    ~SoftwareCanvas() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+}  // namespace bench
