@@ -9,6 +9,9 @@
 
 #include "app/launch.h"
 #include "app/standin_android_side.h"
+#if QV_JNI_HOST
+#include "app/jni_android_side.h"
+#endif
 #include "base/globals.h"
 #include "engine/engine.h"
 #include "hosts/common/frame_pacer.h"
@@ -46,6 +49,12 @@ GameLaunch launchFor(const DesktopOptions& o, qv::Size frame, MixerAudio* mixer,
     how.frameSize = frame;
     how.logEcho = o.verbose;
     if (mixer && mixer->isOpen()) how.audio = mixer;
+#if QV_JNI_HOST
+    // The library Java loaded: the activity's methods, afresh each launch (a shutdown drops the side).
+    how.androidSide = jniAndroidSide();
+    if (how.androidSide) return how;
+    std::fprintf(stderr, "quenvale: Java did not load the library; the stand-in Android side answers\n");
+#endif
     auto side = std::make_unique<StandInAndroidSide>();
     side->setScaleAnswer(o.androidScale);
     side->setMissing(o.androidMissing);

@@ -5,6 +5,7 @@
 set -eu
 javac=$1 java=$2 library=$3 assets=$4 work=$5 frames=$6
 here=$(cd "$(dirname "$0")" && pwd)/java
+source "$here/../jni_problems.sh"
 
 rm -rf "$work" && mkdir -p "$work"
 "$javac" -d "$work/common" $(find "$here/common" -name '*.java')
@@ -19,7 +20,7 @@ if ! "$java" "${heap[@]}" -Xcheck:jni -cp "$work/common:$work/activity" com.quen
     echo "== soak: the test failed"; status=1
 fi
 cat "$out"
-if grep -E 'WARNING in native method|FATAL ERROR in native method|JNI local refs|JNI call made|Exception in thread' "$out" >/dev/null; then
+if jni_problems "$out"; then
     echo "== soak: the JVM reported a JNI problem (above)"; status=1
 fi
 exit $status

@@ -7,6 +7,7 @@
 set -eu
 javac=$1 java=$2 library=$3 assets=$4 work=$5
 here=$(cd "$(dirname "$0")" && pwd)/java
+source "$here/../jni_problems.sh"
 
 rm -rf "$work" && mkdir -p "$work"
 "$javac" -d "$work/common" $(find "$here/common" -name '*.java')
@@ -26,7 +27,7 @@ for mode in activity own-loader without-scale without-activity; do
         echo "== $mode: the test failed"; status=1
     fi
     cat "$out"
-    if grep -E 'WARNING in native method|FATAL ERROR in native method|JNI local refs|JNI call made|Exception in thread' "$out" >/dev/null; then
+    if jni_problems "$out"; then
         echo "== $mode: the JVM reported a JNI problem (above)"; status=1
     fi
 done

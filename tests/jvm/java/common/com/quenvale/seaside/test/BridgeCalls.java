@@ -19,6 +19,10 @@ public final class BridgeCalls {
         if (method.equals(throwing)) throw new IllegalStateException(method + " fails on purpose");
     }
 
+    public static synchronized void forget() {   // the calls so far; the answers stay
+        counts.clear();
+        lastThread.clear();
+    }
     public static synchronized int count(String method) { return counts.getOrDefault(method, 0); }
     public static synchronized String lastThread(String method) { return lastThread.get(method); }
     public static synchronized float scaleAnswer() { return scaleAnswer; }
