@@ -1,6 +1,6 @@
 # The Android build (android/app/build.gradle runs these CMake files with the NDK for each ABI):
 # SDL2, SDL2_image, SDL2_ttf (with FreeType), SDL2_mixer and pugixml built from the source releases the Gradle
-# build fetched into QV_THIRD_PARTY, stb's headers from there too. The asset pack is not built
+# build fetched into QV_THIRD_PARTY, stb_image.h from SDL2_image's. The asset pack is not built
 # here: the app packs the one the build machine generated (android/app/build.gradle).
 set(QV_THIRD_PARTY "" CACHE PATH "sources fetched by the Gradle build")
 if(NOT EXISTS "${QV_THIRD_PARTY}/SDL2/CMakeLists.txt")
@@ -20,7 +20,9 @@ set(SDL2MIXER_MOD OFF CACHE BOOL "")
 foreach(library SDL2 SDL2_image SDL2_ttf SDL2_mixer pugixml)
   add_subdirectory(${QV_THIRD_PARTY}/${library} third-party/${library} EXCLUDE_FROM_ALL SYSTEM)
 endforeach()
-set(STB_INCLUDE_DIR ${QV_THIRD_PARTY})   # <stb/stb_image.h>
+# <stb/stb_image.h>: the copy SDL2_image's checked release carries.
+file(COPY ${QV_THIRD_PARTY}/SDL2_image/src/stb_image.h DESTINATION ${CMAKE_BINARY_DIR}/stb-include/stb)
+set(STB_INCLUDE_DIR ${CMAKE_BINARY_DIR}/stb-include)
 
 # The names the rest of the build links SDL and FreeType by (pkg-config's on Linux); FreeType is
 # the copy SDL2_ttf builds.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/asset_file.h"
 #include "engine/log.h"
 #include "engine/trace.h"
 
@@ -22,10 +23,7 @@ std::string pathOf(const std::string& file) {
     return (std::filesystem::path(gRoot) / file).string();
 }
 
-bool exists(const std::string& file) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(pathOf(file), ec);
-}
+bool exists(const std::string& file) { return openAsset(pathOf(file)).status == FileStatus::Ok; }
 
 void reportMissing(const char* subsystem, const std::string& file, const char* why) {
     if (!gReported.insert(file).second) return;

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "engine/label_font.h"
-#include "engine/regular_file.h"
+#include "engine/asset_file.h"
 
 namespace qv {
 
@@ -55,7 +55,7 @@ Fonts& fonts() {
 
 std::unique_ptr<LabelFont> load(const std::string& path) {
     auto font = std::make_unique<LabelFont>();
-    std::optional<std::string> bytes = readRegularFile(path, kMaxFontBytes);
+    std::optional<std::string> bytes = readAsset(path, kMaxFontBytes);
     const FT_Library library = fonts().library;
     if (!bytes || bytes->empty() || !library) return nullptr;
     font->bytes = std::move(*bytes);

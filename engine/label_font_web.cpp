@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "engine/label_font.h"
-#include "engine/regular_file.h"
+#include "engine/asset_file.h"
 
 // Reads the font's tables into the page's font list; its number there, or 0 when refused.
 // out: units per em, ascent, descent.
@@ -156,7 +156,7 @@ std::map<std::string, std::unique_ptr<LabelFont>>& cache() {
 }
 
 std::unique_ptr<LabelFont> load(const std::string& path) {
-    const std::optional<std::string> bytes = readRegularFile(path, kMaxFontBytes);
+    const std::optional<std::string> bytes = readAsset(path, kMaxFontBytes);
     if (!bytes || bytes->size() < 12) return nullptr;
     int metrics[3] = {};
     auto font = std::make_unique<LabelFont>();

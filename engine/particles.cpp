@@ -15,9 +15,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/asset_file.h"
 #include "engine/assets.h"
 #include "engine/plist_reader.h"
-#include "engine/regular_file.h"
 #include "engine/trace.h"
 
 namespace qv {
@@ -202,13 +202,10 @@ const Description& description(const std::string& file) {
     const std::string path = assets::pathOf(file);
     if (auto it = gDescriptions.find(path); it != gDescriptions.end()) return it->second;
     Description d;
-    RegularFile opened(path);
-    if (const std::optional<std::string> text = opened.readAll(kMaxDescriptionBytes)) {
+    if (const std::optional<std::string> text = readAsset(path, kMaxDescriptionBytes, &d.why)) {
         auto cfg = std::make_unique<ParticleConfig>();
         if (parseParticleConfig(*text, *cfg)) d.config = std::move(cfg);
         else d.why = "not a particle description";
-    } else {
-        d.why = opened.why();
     }
     return gDescriptions.emplace(path, std::move(d)).first->second;
 }

@@ -4,16 +4,13 @@
 // table claiming more than 256 codes, so only files that start as a PNG reach it.
 #include "engine/pictures.h"
 
-#include <cstdio>
-#include <cstring>
-
+#include "engine/asset_file.h"
 #include "engine/assets.h"
-#include "engine/regular_file.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
-#define STBI_NO_STDIO_WRITE
+#define STBI_NO_STDIO
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -28,64 +25,89 @@ namespace {
 constexpr const char* kTooLarge = "larger than 4096 pixels a side";
 static_assert(kMaxPictureSide == 4096, "kTooLarge names the limit");
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
+// Reads a file front to back through a small window, for the header readers.
+class HeaderCursor {
+public:
+    explicit HeaderCursor(AssetFile& file) : file_(file) {}
+
+    int byte() {   // -1 at the end or on a failed read
+        if (at_ < start_ || at_ >= start_ + length_) {
+            const std::ptrdiff_t n = file_.readAt(at_, window_, sizeof window_);
+            if (n <= 0) return -1;
+            start_ = at_;
+            length_ = static_cast<std::size_t>(n);
+        }
+        return static_cast<unsigned char>(window_[at_++ - start_]);
+    }
+    int bigEndian16() {
+        const int hi = byte(), lo = byte();
+        return hi < 0 || lo < 0 ? -1 : hi << 8 | lo;
+    }
+    int read(char* into, int n) {
+        int done = 0;
+        for (int b; done < n && (b = byte()) >= 0; ++done) into[done] = static_cast<char>(b);
+        return done;
+    }
+    void skip(long n) { at_ = n < 0 && std::size_t(-n) > at_ ? 0 : at_ + n; }
+    bool atEnd() const { return at_ >= file_.size(); }
+    void rewind() { at_ = 0; }
+
+    // For the decoder's header reader.
+    static stbi_io_callbacks callbacks() {
+        return {[](void* c, char* into, int n) { return static_cast<HeaderCursor*>(c)->read(into, n); },
+                [](void* c, int n) { static_cast<HeaderCursor*>(c)->skip(n); },
+                [](void* c) { return static_cast<HeaderCursor*>(c)->atEnd() ? 1 : 0; }};
+    }
+
+private:
+    AssetFile& file_;
+    std::size_t at_ = 0;
+    std::size_t start_ = 0, length_ = 0;   // what window_ holds
+    char window_[512] = {};
 };
 
-int readByte(FILE* f) { return std::fgetc(f); }   // EOF at the end
-
-int readBigEndian16(FILE* f) {
-    const int hi = readByte(f), lo = readByte(f);
-    return hi < 0 || lo < 0 ? -1 : hi << 8 | lo;
-}
-
-bool isPng(FILE* f) {
+bool isPng(HeaderCursor& f) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    unsigned char head[sizeof kSignature] = {};
-    const bool yes = std::fread(head, 1, sizeof head, f) == sizeof head && std::memcmp(head, kSignature, sizeof head) == 0;
-    std::rewind(f);
+    bool yes = true;
+    for (unsigned char expected : kSignature) yes = yes && f.byte() == expected;
+    f.rewind();
     return yes;
 }
 
 // Walks the segments after the start of image to the first frame header. Only the frame kinds
 // the renderer decodes count (baseline, extended, progressive); anything else is unreadable.
-bool jpegSize(FILE* f, int& w, int& h) {
-    if (readByte(f) != 0xFF || readByte(f) != 0xD8) return false;
+bool jpegSize(HeaderCursor& f, int& w, int& h) {
+    if (f.byte() != 0xFF || f.byte() != 0xD8) return false;
     for (;;) {
-        int marker = readByte(f);
+        int marker = f.byte();
         if (marker != 0xFF) return false;
-        while (marker == 0xFF) marker = readByte(f);   // fill bytes
+        while (marker == 0xFF) marker = f.byte();   // fill bytes
         if (marker < 0 || marker == 0xD9) return false;   // end of file or of image before a frame
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;   // no length
-        const int length = readBigEndian16(f);
+        const int length = f.bigEndian16();
         if (length < 2) return false;
         if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
-            if (length < 8 || readByte(f) < 0) return false;   // sample precision
-            h = readBigEndian16(f);
-            w = readBigEndian16(f);
-            const int components = readByte(f);
+            if (length < 8 || f.byte() < 0) return false;   // sample precision
+            h = f.bigEndian16();
+            w = f.bigEndian16();
+            const int components = f.byte();
             return h > 0 && w > 0 && (components == 1 || components == 3 || components == 4);
         }
         if ((marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) return false;
-        if (std::fseek(f, length - 2, SEEK_CUR) != 0) return false;
+        if (f.atEnd()) return false;
+        f.skip(length - 2);
     }
 }
 
 std::unique_ptr<Picture> load(const std::string& file) {
     if (file.empty()) return nullptr;
     const std::string path = assets::pathOf(file);
-    RegularFile opened(path);
-    if (!opened.ok()) {
-        assets::reportMissing("PICTURE", file, opened.why());
+    OpenedAsset opened = openAsset(path);
+    if (!opened.file) {
+        assets::reportMissing("PICTURE", file, opened.why.c_str());
         return nullptr;
     }
-    std::unique_ptr<FILE, FileCloser> f(::fdopen(opened.fd(), "rb"));
-    if (!f) {
-        assets::reportMissing("PICTURE", file, "unreadable");
-        return nullptr;
-    }
-    opened.release();   // f closes it now
-    const std::optional<PictureSize> size = readPictureSize(f.get());
+    const std::optional<PictureSize> size = readPictureSize(*opened.file);
     if (!size) {
         assets::reportMissing("PICTURE", file, "not a readable PNG or JPEG picture");
         return nullptr;
@@ -108,17 +130,18 @@ bool pictureSizeAllowed(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
-std::optional<PictureSize> readPictureSize(std::FILE* f) {
+std::optional<PictureSize> readPictureSize(AssetFile& file) {
+    HeaderCursor f(file);
     int w = 0, h = 0, channels = 0;
-    const bool sized = isPng(f) ? stbi_info_from_file(f, &w, &h, &channels) != 0 : jpegSize(f, w, h);
+    const stbi_io_callbacks callbacks = HeaderCursor::callbacks();
+    const bool sized = isPng(f) ? stbi_info_from_callbacks(&callbacks, &f, &w, &h, &channels) != 0 : jpegSize(f, w, h);
     if (!sized || w <= 0 || h <= 0) return std::nullopt;
     return PictureSize{w, h};
 }
 
 std::optional<PictureSize> pictureSizeOf(std::string_view bytes) {
-    if (bytes.empty()) return std::nullopt;
-    std::unique_ptr<FILE, FileCloser> f(::fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb"));
-    return f ? readPictureSize(f.get()) : std::nullopt;
+    MemoryAssetFile file(bytes);
+    return readPictureSize(file);
 }
 
 const Picture* PictureCache::get(const std::string& file) {

@@ -5,7 +5,6 @@
 // empty 0 x 0 sprite.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,8 @@
 #include <unordered_map>
 
 namespace qv {
+
+class AssetFile;
 
 // The largest picture side the engine takes, in pixels. Phone GPUs take textures of 4096 a side
 // and more (OpenGL ES 2 guarantees only 2048, but the devices we ship to have 4096 or 8192);
@@ -29,7 +30,7 @@ struct PictureSize {
     int height = 0;
 };
 // The size a PNG or JPEG header claims, read without decoding: nothing for any other file.
-std::optional<PictureSize> readPictureSize(std::FILE* f);
+std::optional<PictureSize> readPictureSize(AssetFile& file);
 std::optional<PictureSize> pictureSizeOf(std::string_view bytes);
 
 struct Picture {

@@ -57,27 +57,23 @@ const char* RegularFile::why() const {
     return status_ == FileStatus::Unreadable && error_ ? std::strerror(error_) : describe(status_);
 }
 
+std::ptrdiff_t RegularFile::readAt(std::size_t offset, char* into, std::size_t n) {
+    if (fd_ < 0) return -1;
+    for (;;) {
+        const ssize_t got = ::pread(fd_, into, n, static_cast<off_t>(offset));
+        if (got >= 0) return got;
+        if (errno != EINTR) {
+            error_ = errno;
+            return -1;
+        }
+    }
+}
+
 std::optional<std::string> RegularFile::readAll(std::size_t maxBytes) {
     if (!ok()) return std::nullopt;
-    if (size_ > maxBytes) {
-        status_ = FileStatus::TooLarge;
-        return std::nullopt;
-    }
-    // The size from fstat bounds the read: a file growing meanwhile is read as it was.
-    std::string bytes(size_, '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error_ = errno;
-            status_ = FileStatus::Unreadable;
-            return std::nullopt;
-        }
-        if (n == 0) break;   // shrunk meanwhile
-        done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
+    FileStatus failure = FileStatus::Ok;
+    std::optional<std::string> bytes = AssetFile::readAll(maxBytes, &failure);
+    if (!bytes) status_ = failure;
     return bytes;
 }
 
@@ -92,17 +88,6 @@ FileStatus regularFileStatus(const std::string& path, int* error) {
         return errno == ENOENT ? FileStatus::Absent : FileStatus::Unreadable;
     }
     return S_ISREG(st.st_mode) ? FileStatus::Ok : FileStatus::NotRegular;
-}
-
-const char* describe(FileStatus status) {
-    switch (status) {
-    case FileStatus::Ok: return "a regular file";
-    case FileStatus::Absent: return "not found";
-    case FileStatus::NotRegular: return "not a regular file";
-    case FileStatus::TooLarge: return "file too large";
-    case FileStatus::Unreadable: return "unreadable";
-    }
-    return "unreadable";
 }
 
 }  // namespace qv

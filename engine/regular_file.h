@@ -1,4 +1,5 @@
-// Regular files: the one way the engine opens a file it did not write itself (assets, the store).
+// Regular files: how the engine opens a file it did not write itself (the store, and the assets
+// unless a host installs an opener of its own, engine/asset_file.h).
 // Opening never blocks and follows no terminal: a FIFO, device, socket or folder in a file's
 // place is refused after fstat, without reading a byte. Reads are bounded.
 #pragma once
@@ -7,22 +8,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/asset_file.h"
+
 namespace qv {
 
-enum class FileStatus {
-    Ok,
-    Absent,       // no such file
-    NotRegular,   // a FIFO, device, socket or folder
-    TooLarge,     // more bytes than the caller takes
-    Unreadable,   // open or read failed (permissions, I/O error): see error
-};
-
 // An open descriptor of a regular file, closed with the object.
-class RegularFile {
+class RegularFile final : public AssetFile {
 public:
     RegularFile() = default;
     explicit RegularFile(const std::string& path);   // opens; check status()
-    ~RegularFile();
+    ~RegularFile() override;
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&& other) noexcept;
     RegularFile(const RegularFile&) = delete;
@@ -33,10 +28,12 @@ public:
     int error() const { return error_; }           // errno of an Unreadable file
     const char* why() const;                       // the status in words, for log lines
     int fd() const { return fd_; }                 // -1 unless ok()
-    std::size_t size() const { return size_; }     // bytes, from fstat
+    std::size_t size() const override { return size_; }   // bytes, from fstat
+    std::ptrdiff_t readAt(std::size_t offset, char* into, std::size_t n) override;
     int release();                                 // hands over the descriptor (for fdopen)
 
-    // The whole file; TooLarge (and nothing read) when it holds more than maxBytes.
+    // The whole file; TooLarge (and nothing read) when it holds more than maxBytes. The status
+    // tells a failure.
     std::optional<std::string> readAll(std::size_t maxBytes);
 
 private:
@@ -53,7 +50,5 @@ std::optional<std::string> readRegularFile(const std::string& path, std::size_t 
 // Regular file or absent, without opening it: what a writer may replace. The status of a
 // symbolic link is its target's.
 FileStatus regularFileStatus(const std::string& path, int* error = nullptr);
-
-const char* describe(FileStatus status);
 
 }  // namespace qv

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/asset_file.h"
 #include "engine/assets.h"
 #include "engine/pictures.h"
-#include "engine/regular_file.h"
 
 namespace render {
 
@@ -37,10 +37,10 @@ SDL_Surface* decodePictureSurface(std::string_view bytes) {
 }
 
 SDL_Surface* loadPictureSurface(const std::string& path) {
-    qv::RegularFile file(path);
-    const std::optional<std::string> bytes = file.readAll(qv::kMaxPictureFileBytes);
+    std::string why;
+    const std::optional<std::string> bytes = qv::readAsset(path, qv::kMaxPictureFileBytes, &why);
     if (!bytes) {
-        qv::assets::reportMissing("PICTURE", fileOf(path), file.why());
+        qv::assets::reportMissing("PICTURE", fileOf(path), why.c_str());
         return nullptr;
     }
     SDL_Surface* surface = decodePictureSurface(*bytes);
@@ -52,9 +52,9 @@ TTF_Font* openFont(const std::string& path, int px) {
     static std::map<std::string, std::optional<std::string>> bytesByPath;   // nothing: unusable
     auto it = bytesByPath.find(path);
     if (it == bytesByPath.end()) {
-        qv::RegularFile file(path);
-        it = bytesByPath.emplace(path, file.readAll(kMaxFontBytes)).first;
-        if (!it->second) qv::assets::reportMissing("FONT", fileOf(path), file.why());
+        std::string why;
+        it = bytesByPath.emplace(path, qv::readAsset(path, kMaxFontBytes, &why)).first;
+        if (!it->second) qv::assets::reportMissing("FONT", fileOf(path), why.c_str());
     }
     return it->second ? openFontInMemory(*it->second, px) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "hosts/common/phone_notes.h"
+#include "render/asset_loading.h"
 #include "render/letterbox.h"
 
 namespace {
@@ -76,7 +77,7 @@ void HostNotes::drawText(const std::string& text, int centreX, int centreY, int 
     if (!TTF_WasInit() && TTF_Init() != 0) return;
     if (!font_ || fontPx_ != px) {
         if (font_) TTF_CloseFont(font_);
-        font_ = TTF_OpenFont(fontPath_.c_str(), px);
+        font_ = render::openFont(fontPath_, px);
         fontPx_ = px;
     }
     if (!font_) return;

@@ -20,6 +20,7 @@
 #include "hosts/desktop/host_notes.h"
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/run_stats.h"
+#include "hosts/desktop/rwops_assets.h"
 #include "hosts/desktop/sdl_window.h"
 #include "hosts/desktop/window_shot.h"
 #include "render/scene_renderer.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const DesktopOptions& o = *options;
+    readAssetsThroughSdl();
     std::error_code ec;
     if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec)) {
         std::fprintf(stderr, "quenvale: --assets %s is not a folder\n", o.assets.c_str());
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
     const qv::Size output = window.outputSize();
     const qv::Size frame = DesktopInput::frameSizeOf(DesktopInput::pictureIn(int(output.width), int(output.height)));
     const std::string assets = o.assets.empty() ? QV_DEFAULT_ASSETS : o.assets;
-    HostNotes notes(window.window(), window.renderer(), assets + "/Marker Felt.ttf");
+    HostNotes notes(window.window(), window.renderer(), (std::filesystem::path(assets) / "Marker Felt.ttf").string());
     launchGame(launchFor(o, frame, mixer.get(), notes));
     auto scene = std::make_unique<render::SceneRenderer>(window.renderer());
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/regular_file.h"
+#include "engine/asset_file.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void MixerAudio::playMusic(const std::string& path, bool loop) {
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
-    std::optional<std::string> bytes = qv::readRegularFile(path, kMaxSoundBytes);
+    std::optional<std::string> bytes = qv::readAsset(path, kMaxSoundBytes);
     musicBytes_ = bytes ? std::move(*bytes) : std::string();
     if (musicBytes_.empty()) return;
     music_ = Mix_LoadMUS_RW(fromMemory(musicBytes_), 1);
@@ -79,7 +79,7 @@ void MixerAudio::playEffect(int id, const std::string& path, const qv::EffectPar
     if (!open_) return;
     auto [it, fresh] = chunks_.try_emplace(path, nullptr);
     if (fresh) {
-        const std::optional<std::string> bytes = qv::readRegularFile(path, kMaxSoundBytes);
+        const std::optional<std::string> bytes = qv::readAsset(path, kMaxSoundBytes);
         if (bytes && !bytes->empty()) it->second = Mix_LoadWAV_RW(fromMemory(*bytes), 1);   // decoded whole
     }
     if (!it->second) return;

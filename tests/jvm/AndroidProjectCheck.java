@@ -71,6 +71,12 @@ public final class AndroidProjectCheck {
         for (String abi : new String[] {"arm64-v8a", "armeabi-v7a", "x86_64"})
             check(gradle.contains("'" + abi + "'"), "the native build covers " + abi);
         check(gradle.contains("../../CMakeLists.txt"), "the native build is the project's own CMake files");
+        // Every download is pinned: an address followed by the SHA-256 its archive must have.
+        Matcher address = Pattern.compile("'(https?://[^']+)'").matcher(gradle);
+        while (address.find())
+            check(Pattern.compile("\\G\\s*,\\s*'[0-9a-f]{64}'").matcher(gradle).region(address.end(), gradle.length()).lookingAt(),
+                  address.group(1) + " has its SHA-256");
+        check(gradle.contains("MessageDigest.getInstance('SHA-256')"), "the fetch checks each archive's SHA-256");
 
         System.out.println(failures == 0 ? "PASS android project" : failures + " check(s) failed in android/");
         System.exit(failures == 0 ? 0 : 1);
