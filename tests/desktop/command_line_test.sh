@@ -6,14 +6,7 @@
 # 30 s (status 124).
 # Exits 77 (skipped) where Xvfb is not installed.
 set -uo pipefail
-player=$1
-assets=$2
-if [[ -z ${QV_INSIDE_XVFB:-} ]]; then
-  command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
-  QV_INSIDE_XVFB=1 SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+QV_WHOLE_TEST_IN_XVFB=1 source "$(dirname "$0")/lib.sh"
 run="--assets $assets --store $out/store --unpaced"
 
 # status | what stderr (or stdout for status 0) mentions | arguments

@@ -4,16 +4,12 @@
 # which holds the game's input; N, Escape or its No button go back to the game, Y, Enter or its
 # Yes button quit with status 0. Exits 77 (skipped) where Xvfb is not installed.
 set -euo pipefail
-player=$1
-assets=$2
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/lib.sh"
 
 play() {   # name frames options...
   local name=$1 frames=$2; shift 2
   status=0
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  in_xvfb \
       "$player" --assets "$assets" --store "$out/$name.store" --verbose --unpaced --frames "$frames" --software \
       --stats "$out/$name.json" --window-shot "$out/$name.png" "$@" 2> "$out/$name.log" || status=$?
 }

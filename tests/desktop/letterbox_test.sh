@@ -4,16 +4,12 @@
 # goes nowhere, and a click on the play button where the letterboxed picture shows it opens the
 # level select. Exits 77 (skipped) where Xvfb is not installed.
 set -euo pipefail
-player=$1
-assets=$2
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/lib.sh"
 
 # 500 x 800: the picture is 500 x 375 from row 212 to row 586. The play button at design
 # (625, 265) is window pixel (625 x 500/1024, 212 + (768 - 265) x 375/768) = (305, 458).
 play() {   # name click-x click-y
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  in_xvfb \
       "$player" --assets "$assets" --store "$out/$1.store" --verbose --unpaced --frames 760 --software \
       --window 500x800 --click 720 "$2" "$3" --window-shot "$out/$1.png" 2> "$out/$1.log"
 }

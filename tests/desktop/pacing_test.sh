@@ -4,16 +4,12 @@
 # frame, and the stats file holds the run's figures. Counts only: no timing is asserted.
 # Exits 77 (skipped) where Xvfb is not installed.
 set -euo pipefail
-player=$1
-assets=$2
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/lib.sh"
 
 for mode in paced unpaced; do
   extra=()
   [[ $mode == unpaced ]] && extra=(--unpaced)
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  in_xvfb \
       "$player" --assets "$assets" --store "$out/store" --frames 90 --software --stats "$out/$mode.json" \
       "${extra[@]}" 2> "$out/log" || { echo "FAIL: the $mode run failed"; tail "$out/log"; exit 1; }
   python3 - "$out/$mode.json" "$mode" <<'PY' || exit 1

@@ -5,17 +5,13 @@
 # background event pauses the game until its foreground event, and a low-memory event releases
 # the textures the frame does not draw. Exits 77 (skipped) where Xvfb is not installed.
 set -euo pipefail
-player=$1
-assets=$2
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/lib.sh"
 
 play() {   # name frames event...
   local name=$1 frames=$2; shift 2
   local args=()
   for e in "$@"; do args+=(--event $e); done
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  in_xvfb \
       "$player" --assets "$assets" --store "$out/$name.store" --verbose --unpaced --frames "$frames" --software \
       --window 500x800 --stats "$out/$name.json" "${args[@]}" 2> "$out/$name.log"
 }

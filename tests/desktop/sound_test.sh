@@ -5,12 +5,8 @@
 # place (nothing ever writes to it) does not block it.
 # Exits 77 (skipped) where Xvfb is not installed.
 set -euo pipefail
-player=$1
-assets=$2
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-run() { timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" "$player" --unpaced "$@"; }
+source "$(dirname "$0")/lib.sh"
+run() { timeout 60 "${xvfb[@]}" "$player" --unpaced "$@"; }
 
 # The music starts at launch; 300 frames give the disk driver a few hundred buffers of it.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/audio.raw" run --assets "$assets" --store "$out/store" --frames 300 2> "$out/log" ||

@@ -3,15 +3,11 @@
 # mouse click on the main screen's play button (pushed through SDL's own event queue) opens the
 # level select. Exits 77 (skipped) where Xvfb is not installed.
 set -euo pipefail
-player=$1
-assets=$2
-command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed (apt-get install xvfb)"; exit 77; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/lib.sh"
 
 # Frame 720 is 12 s in: the loading screen has handed over (10 s) and the play button has popped
 # in (1.5 s). The play button stands at design (625, 265): window pixel (625, 768 - 265).
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+in_xvfb \
     "$player" --assets "$assets" --store "$out/store" --verbose --unpaced --frames 760 \
     --click 720 625 503 --window-shot "$out/window.png" 2> "$out/log"
 
@@ -23,7 +19,7 @@ size=$(stat -c %s "$out/window.png")
 # Nothing to draw or play: every picture, font and sound missing. The player draws what it has
 # and runs on.
 mkdir -p "$out/empty"
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+in_xvfb \
     "$player" --assets "$out/empty" --store "$out/store2" --unpaced --frames 200 --click 100 512 384 \
     2> "$out/log2" || { echo "FAIL: the player stopped without its assets"; tail -20 "$out/log2"; exit 1; }
 echo "window test passed"
