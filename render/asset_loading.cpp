@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,15 +25,30 @@ std::string fileOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Every chunk of a PNG lies inside the file, up to its end chunk. SDL_image's PNG reader does not
+// stop at the end of its input: a chunk running past the end made it read on forever.
+bool pngChunksComplete(std::string_view bytes) {
+    auto byteAt = [&bytes](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
+    std::size_t at = 8;   // past the signature
+    while (bytes.size() - at >= 12) {
+        const std::uint32_t length = byteAt(at) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3);
+        if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += 12 + length;   // length, type, data, checksum
+    }
+    return false;
+}
+
 }  // namespace
 
 SDL_Surface* decodePictureSurface(std::string_view bytes) {
     const std::optional<qv::PictureSize> size = qv::pictureSizeOf(bytes);
     if (!size || !qv::pictureSizeAllowed(size->width, size->height)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
     // The header said PNG or JPEG: SDL_image tries no other decoder.
     const bool png = bytes.size() > 1 && static_cast<unsigned char>(bytes[0]) == 0x89;
+    if (png && !pngChunksComplete(bytes)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
     return IMG_LoadTyped_RW(rw, 1, png ? "PNG" : "JPG");
 }
 

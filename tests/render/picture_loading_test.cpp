@@ -1,6 +1,6 @@
 // The renderer's own picture loading: what SDL_image is never given (a picture over the largest
-// side, a FIFO, a folder, a file that is neither PNG nor JPEG) gives no texture and a `missing`
-// report, and nothing blocks.
+// side, a FIFO, a folder, a file that is neither PNG nor JPEG, a PNG cut short) gives no texture
+// and a `missing` report, and nothing blocks.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -45,6 +45,14 @@ TEST(RendererPictureLoading, RefusedFilesNeverReachTheDecoder) {
         SDL_SaveBMP(s, (dir + "/really-a-bitmap.png").c_str());   // SDL_image would decode it
         SDL_FreeSurface(s);
     }
+    {
+        // A 2 x 2 PNG whose transparency chunk runs past the end: the decoder read on for ever.
+        static constexpr char kCut[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x03\x00\x00\x00\x45\x68\xfd\x16\x00\x00\x00\x21\x74\x52\x4e\x53\xff\x00\x00\x19\xe2\x09\x32\x00\x00\x00\x0e\x49\x44\x41\x54\x78\x9c\x63\x68\x42\x60\x82";
+        std::ofstream(dir + "/cut.png", std::ios::binary) << std::string(kCut, sizeof kCut - 1);
+        std::ifstream whole(dir + "/widest.png", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+        std::ofstream(dir + "/no-end.png", std::ios::binary) << bytes.substr(0, bytes.size() - 12);
+    }
     ASSERT_EQ(::mkfifo((dir + "/fifo.png").c_str(), 0600), 0);
     std::filesystem::create_directory(dir + "/folder.png");
 
@@ -62,6 +70,7 @@ TEST(RendererPictureLoading, RefusedFilesNeverReachTheDecoder) {
         } cases[] = {
             {"widest.png", true},      {"too-wide.png", false}, {"too-tall.png", false},
             {"really-a-bitmap.png", false}, {"fifo.png", false},     {"folder.png", false},
+            {"cut.png", false},        {"no-end.png", false},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.file);
