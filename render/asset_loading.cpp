@@ -44,12 +44,16 @@ bool pngChunksComplete(std::string_view bytes) {
 SDL_Surface* decodePictureSurface(std::string_view bytes) {
     const std::optional<qv::PictureSize> size = qv::pictureSizeOf(bytes);
     if (!size || !qv::pictureSizeAllowed(size->width, size->height)) return nullptr;
-    // The header said PNG or JPEG: SDL_image tries no other decoder.
     const bool png = bytes.size() > 1 && static_cast<unsigned char>(bytes[0]) == 0x89;
     if (png && !pngChunksComplete(bytes)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    return IMG_LoadTyped_RW(rw, 1, png ? "PNG" : "JPG");
+    // The header said PNG or JPEG: only that decoder runs. (A type hint would not do: SDL_image
+    // still asks every format it knows whether the bytes are its own, and a "JPEG" its JPEG
+    // check refused reached the SVG parser.)
+    SDL_Surface* surface = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    return surface;
 }
 
 SDL_Surface* loadPictureSurface(const std::string& path) {

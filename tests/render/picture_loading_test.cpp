@@ -1,6 +1,6 @@
 // The renderer's own picture loading: what SDL_image is never given (a picture over the largest
-// side, a FIFO, a folder, a file that is neither PNG nor JPEG, a PNG cut short) gives no texture
-// and a `missing` report, and nothing blocks.
+// side, a FIFO, a folder, a file that is neither PNG nor JPEG, a PNG cut short, a JPEG header in
+// front of another format) gives no texture and a `missing` report, and nothing blocks.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -53,6 +53,10 @@ TEST(RendererPictureLoading, RefusedFilesNeverReachTheDecoder) {
         const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
         std::ofstream(dir + "/no-end.png", std::ios::binary) << bytes.substr(0, bytes.size() - 12);
     }
+    // A JPEG frame header our reader takes, then a drawing SDL_image would parse as SVG.
+    std::ofstream(dir + "/svg-inside.jpg", std::ios::binary)
+        << "\xFF\xD8\xFF\xC0\x01\x03\x08\x01\x01\x01\x01\x03"   // 257 x 257, the segment longer than the file
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
     ASSERT_EQ(::mkfifo((dir + "/fifo.png").c_str(), 0600), 0);
     std::filesystem::create_directory(dir + "/folder.png");
 
@@ -70,7 +74,7 @@ TEST(RendererPictureLoading, RefusedFilesNeverReachTheDecoder) {
         } cases[] = {
             {"widest.png", true},      {"too-wide.png", false}, {"too-tall.png", false},
             {"really-a-bitmap.png", false}, {"fifo.png", false},     {"folder.png", false},
-            {"cut.png", false},        {"no-end.png", false},
+            {"cut.png", false},        {"no-end.png", false},   {"svg-inside.jpg", false},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.file);
