@@ -13,6 +13,9 @@ namespace qv {
 
 class LabelFont;
 
+// A font file larger than this is refused unread (the largest CJK fonts are about 20 MB).
+constexpr std::size_t kMaxFontFileBytes = std::size_t{32} << 20;
+
 // The font at path; null when it is absent, not a regular file, or not a usable font.
 const LabelFont* labelFont(const std::string& path);
 // One line of UTF-8 text at an em of `pixels`: width = advances and kerning, height = ascent -

@@ -33,8 +33,6 @@ public:
 
 namespace {
 
-constexpr std::size_t kMaxFontBytes = 32u << 20;   // the largest CJK fonts are about 20 MB
-
 // The library and the faces it made, which must go before it.
 struct Fonts {
     FT_Library library = nullptr;
@@ -55,7 +53,7 @@ Fonts& fonts() {
 
 std::unique_ptr<LabelFont> load(const std::string& path) {
     auto font = std::make_unique<LabelFont>();
-    std::optional<std::string> bytes = readAsset(path, kMaxFontBytes);
+    std::optional<std::string> bytes = readAsset(path, kMaxFontFileBytes);
     const FT_Library library = fonts().library;
     if (!bytes || bytes->empty() || !library) return nullptr;
     font->bytes = std::move(*bytes);

@@ -148,15 +148,13 @@ public:
 
 namespace {
 
-constexpr std::size_t kMaxFontBytes = 32u << 20;
-
 std::map<std::string, std::unique_ptr<LabelFont>>& cache() {
     static std::map<std::string, std::unique_ptr<LabelFont>> fonts;
     return fonts;
 }
 
 std::unique_ptr<LabelFont> load(const std::string& path) {
-    const std::optional<std::string> bytes = readAsset(path, kMaxFontBytes);
+    const std::optional<std::string> bytes = readAsset(path, kMaxFontFileBytes);
     if (!bytes || bytes->size() < 12) return nullptr;
     int metrics[3] = {};
     auto font = std::make_unique<LabelFont>();

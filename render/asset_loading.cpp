@@ -11,13 +11,12 @@
 
 #include "engine/asset_file.h"
 #include "engine/assets.h"
+#include "engine/label_font.h"
 #include "engine/pictures.h"
 
 namespace render {
 
 namespace {
-
-constexpr std::size_t kMaxFontBytes = 32u << 20;   // the largest CJK fonts are about 20 MB
 
 // The asset's name as the game gives it: the path's last part.
 std::string fileOf(const std::string& path) {
@@ -73,7 +72,7 @@ TTF_Font* openFont(const std::string& path, int px) {
     auto it = bytesByPath.find(path);
     if (it == bytesByPath.end()) {
         std::string why;
-        it = bytesByPath.emplace(path, qv::readAsset(path, kMaxFontBytes, &why)).first;
+        it = bytesByPath.emplace(path, qv::readAsset(path, qv::kMaxFontFileBytes, &why)).first;
         if (!it->second) qv::assets::reportMissing("FONT", fileOf(path), why.c_str());
     }
     return it->second ? openFontInMemory(*it->second, px) : nullptr;
