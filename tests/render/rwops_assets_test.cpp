@@ -2,34 +2,27 @@
 // blocks on a FIFO or a device, nothing over the bound is read), whole files read back intact
 // at any offset, and the drawing's picture loading going through it once installed.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/engine.h"
 #include "hosts/desktop/rwops_assets.h"
 #include "render/asset_loading.h"
+#include "tests/unit/service_test_support.h"
 
 namespace {
 
 class RwopsAssets : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quenvale-rwops-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         for (int i = 0; i < 5000; ++i) bytes += static_cast<char>(i * 7 % 251);
-        std::ofstream(dir + "/plain.bin", std::ios::binary) << bytes;
-        ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+        dir.write("plain.bin", bytes);
+        ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
     }
-    void TearDown() override {
-        qv::installAssetOpener({});
-        std::filesystem::remove_all(dir);
-    }
-    std::string dir;
+    void TearDown() override { qv::installAssetOpener({}); }
+
+    qvtest::TempDir dir;
     std::string bytes;
 };
 
@@ -39,12 +32,12 @@ TEST_F(RwopsAssets, RefusesWhatRegularFilesRefuseAndReadsTheRestWhole) {
         std::size_t maxBytes;
         qv::FileStatus status;
     } cases[] = {
-        {dir + "/plain.bin", 5000, qv::FileStatus::Ok},
-        {dir + "/plain.bin", 4999, qv::FileStatus::TooLarge},
-        {dir + "/absent", 100, qv::FileStatus::Absent},
+        {dir.file("plain.bin"), 5000, qv::FileStatus::Ok},
+        {dir.file("plain.bin"), 4999, qv::FileStatus::TooLarge},
+        {dir.file("absent"), 100, qv::FileStatus::Absent},
         {"absent-relative", 100, qv::FileStatus::Absent},   // not in a package off the phone
-        {dir, 100, qv::FileStatus::NotRegular},
-        {dir + "/fifo", 100, qv::FileStatus::NotRegular},   // no writer: would block forever
+        {dir.path(), 100, qv::FileStatus::NotRegular},
+        {dir.file("fifo"), 100, qv::FileStatus::NotRegular},   // no writer: would block forever
         {"/dev/zero", 100, qv::FileStatus::NotRegular},     // endless if read
     };
     for (const auto& c : cases) {
@@ -58,7 +51,7 @@ TEST_F(RwopsAssets, RefusesWhatRegularFilesRefuseAndReadsTheRestWhole) {
             EXPECT_EQ(*read, bytes);
         }
     }
-    qv::OpenedAsset opened = openAssetThroughSdl(dir + "/plain.bin");
+    qv::OpenedAsset opened = openAssetThroughSdl(dir.file("plain.bin"));
     ASSERT_TRUE(opened.file);
     char part[10] = {};
     EXPECT_EQ(opened.file->readAt(4995, part, sizeof part), 5);   // the last bytes, then the end
@@ -70,15 +63,15 @@ TEST_F(RwopsAssets, RefusesWhatRegularFilesRefuseAndReadsTheRestWhole) {
 
 TEST_F(RwopsAssets, TheDrawingReadsPicturesThroughItOnceInstalled) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_EQ(SDL_SaveBMP(s, (dir + "/not-png.bmp").c_str()), 0);
+    ASSERT_EQ(SDL_SaveBMP(s, dir.file("not-png.bmp").c_str()), 0);
     SDL_FreeSurface(s);
     int opens = 0;
     qv::installAssetOpener([&opens](const std::string& path) {
         ++opens;
         return openAssetThroughSdl(path);
     });
-    EXPECT_EQ(render::loadPictureSurface(dir + "/fifo"), nullptr);
-    EXPECT_EQ(render::loadPictureSurface(dir + "/not-png.bmp"), nullptr);
+    EXPECT_EQ(render::loadPictureSurface(dir.file("fifo")), nullptr);
+    EXPECT_EQ(render::loadPictureSurface(dir.file("not-png.bmp")), nullptr);
     EXPECT_EQ(opens, 2);
 }
 
